@@ -1,0 +1,14 @@
+# mokupita_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# One Qt Test executable registered with CTest. Windows are drawn off screen.
+if(BUILD_TESTING)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+endif()
+
+function(mokupita_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()

@@ -1,0 +1,57 @@
+#include "Random.h"
+
+#include <QTest>
+
+#include <array>
+
+class TestRandom : public QObject {
+    Q_OBJECT
+private slots:
+    void largeBoundHasNoModuloBias();
+    void smallBoundsReachEveryValue_data();
+    void smallBoundsReachEveryValue();
+};
+
+// With a bound of 3 * 2^30, taking a raw 32-bit value modulo the bound would
+// give the lowest quarter of the range twice as often as the rest: half the
+// draws would fall below 2^30 instead of a third.
+void TestRandom::largeBoundHasNoModuloBias()
+{
+    Random random;
+    constexpr std::uint32_t bound = 3u << 30;
+    constexpr int draws = 30000;
+    int low = 0;
+    for (int i = 0; i < draws; ++i) {
+        const std::uint32_t value = random.Below(bound);
+        QVERIFY(value < bound);
+        if (value < (1u << 30))
+            ++low;
+    }
+    const double share = double(low) / draws;
+    QVERIFY2(share > 0.31 && share < 0.36, qPrintable(QString::number(share)));
+}
+
+void TestRandom::smallBoundsReachEveryValue_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::newRow("one value") << 1;
+    QTest::newRow("two values") << 2;
+    QTest::newRow("nine values") << 9;
+}
+
+void TestRandom::smallBoundsReachEveryValue()
+{
+    QFETCH(int, bound);
+    Random random;
+    std::array<int, 9> seen{};
+    for (int i = 0; i < 900; ++i) {
+        const std::uint32_t value = random.Below(static_cast<std::uint32_t>(bound));
+        QVERIFY(value < std::uint32_t(bound));
+        ++seen[value];
+    }
+    for (int v = 0; v < bound; ++v)
+        QVERIFY2(seen[v] > 0, qPrintable(QString("value %1 never drawn").arg(v)));
+}
+
+QTEST_APPLESS_MAIN(TestRandom)
+#include "tst_random.moc"

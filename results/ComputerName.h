@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+// The computer's name offered as the pupil's name: the host name, cut to its
+// first 15 characters as a desktop computer name would be; empty when the
+// system does not say.
+std::string ComputerName();
+
+// The same rule for a given host name.
+std::string ShortComputerName(std::string hostName);

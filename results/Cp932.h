@@ -1,0 +1,8 @@
+#pragma once
+// Shift_JIS (code page 932), the encoding the results file is written in.
+#include <string>
+#include <string_view>
+
+// Converts UTF-8 text to CP932 bytes. Throws AppError for a character CP932
+// has no code for.
+std::string Utf8ToCp932(std::string_view utf8);

@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// The rate with one decimal, halves rounded away from zero on the decimal
+// digits of the single-precision value (6.25 gives "6.3", 66.666664 gives
+// "66.7"). printf would round 6.25 to even and give "6.2".
+std::string RateText(float rate);

@@ -1,0 +1,11 @@
+#pragma once
+// The results file: a summary line, then one line per answered problem, as
+// comma-separated quoted fields, written in CP932 with CR LF line ends.
+#include <string>
+#include <vector>
+
+// The file's lines (UTF-8) for the drill state as it stands.
+std::vector<std::string> ResultsFileLines();
+
+// The bytes of a file holding these lines: CP932, every line ended by CR LF.
+std::string ResultsFileBytes(const std::vector<std::string>& lines);

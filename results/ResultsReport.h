@@ -1,0 +1,12 @@
+#pragma once
+// The results report: a title with the pupil's name, the counts and the rate,
+// and one line per answered problem with a blank copy for practice on paper.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The drill's name in the title line.
+inline constexpr std::string_view kDrillTitle = "あまりのある わりざん";
+
+// The report's lines (UTF-8) for the drill state as it stands.
+std::vector<std::string> ReportLines(std::string_view pupilName);

@@ -2,6 +2,7 @@
 // The right-answer dialog: a red ring and an OK button.
 #include <QDialog>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -16,6 +17,13 @@ public:
     QPushButton* BitBtn1 = nullptr;
 
     void BitBtn1Click();
+
+protected:
+    // QDialog takes Esc for Cancel; this dialog has no cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CentreOnDesktop();
 };
 
 extern TForm3* Form3;

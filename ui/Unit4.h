@@ -2,6 +2,7 @@
 // The wrong-answer dialog: a blue cross, the correct answer and an OK button.
 #include <QDialog>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QString;
@@ -19,6 +20,13 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+
+protected:
+    // QDialog takes Esc for Cancel; this dialog has no cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CentreOnDesktop();
 };
 
 extern TForm4* Form4;

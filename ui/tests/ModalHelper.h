@@ -29,6 +29,8 @@ public:
 
     // True once the answer has run.
     bool Answered() const { return state_->answered; }
+    // True when the answer did not close the window and the helper had to.
+    bool LeftOpen() const { return state_->leftOpen; }
     // The class name of the widget that was answered.
     QString AnsweredClass() const { return state_->answeredClass; }
 
@@ -39,6 +41,7 @@ private:
         int timeoutMs = 0;
         QElapsedTimer clock;
         bool answered = false;
+        bool leftOpen = false;
         QString answeredClass;
     };
 
@@ -46,12 +49,14 @@ private:
     {
         QTimer::singleShot(10, [state] {
             QWidget* modal = QApplication::activeModalWidget();
-            const bool fits = modal && modal->isVisible()
+            // Keys and access keys reach a window only once it is active.
+            const bool fits = modal && modal->isVisible() && modal->isActiveWindow()
                               && (!state->className || modal->inherits(state->className));
             if (fits) {
                 state->answered = true;
                 state->answeredClass = QString::fromLatin1(modal->metaObject()->className());
                 state->answer(modal);
+                WatchClosing(state, QPointer<QWidget>(modal));
                 return;
             }
             if (state->clock.elapsed() < state->timeoutMs)
@@ -59,6 +64,25 @@ private:
             else if (modal)
                 modal->close();  // never leave a test hanging
         });
+    }
+
+    // An answer that did not close the window must fail the test, not hang
+    // it: past the time limit the window is closed.
+    static void WatchClosing(std::shared_ptr<State> state, QPointer<QWidget> modal)
+    {
+        state->clock.restart();
+        QTimer::singleShot(10, [state, modal] { StillOpen(state, modal); });
+    }
+    static void StillOpen(std::shared_ptr<State> state, QPointer<QWidget> modal)
+    {
+        if (!modal || !modal->isVisible())
+            return;
+        if (state->clock.elapsed() < state->timeoutMs) {
+            QTimer::singleShot(10, [state, modal] { StillOpen(state, modal); });
+            return;
+        }
+        state->leftOpen = true;
+        modal->close();
     }
 
     std::shared_ptr<State> state_;

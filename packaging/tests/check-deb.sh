@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks what dpkg would read of it: the
+# dependencies a fresh Debian 12 needs to start the drill, the control fields,
+# and the same files the install puts in place.
+#   check-deb.sh <build dir> <installed-files.txt> <work folder>
+set -euo pipefail
+build=$1 list=$2 work=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+rm -rf "$work"
+mkdir -p "$work"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
+debs=("$work"/*.deb)
+((${#debs[@]} == 1)) || fail "expected one .deb in $work, found ${#debs[@]}"
+deb=${debs[0]}
+dpkg-deb -I "$deb" >"$work/info.txt"
+cat "$work/info.txt"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ "$(field Package)" == mokupita ]] || fail "Package is '$(field Package)'"
+[[ "$(field Section)" == education ]] || fail "Section is '$(field Section)'"
+[[ -n "$(field Maintainer)" ]] || fail "no Maintainer"
+description=$(field Description)
+(($(wc -l <<<"$description") >= 2)) || fail "Description has no long part"
+
+# The libraries come from dpkg-shlibdeps, the font and the platform plugin
+# from the build: all must be there for the drill to open its window.
+depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
+for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+            libjpeg62-turbo libstdc++6 libc6 fonts-ipafont-gothic qt6-qpa-plugins; do
+  grep -qx "$need" <<<"$depends" || fail "Depends lacks $need: $(field Depends)"
+done
+
+# Qt's Japanese texts come along by default, yet may be left out.
+[[ "$(field Recommends)" == *qt6-translations-l10n* ]] \
+  || fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
+
+expected=$(grep -v '^#' "$list" | sort)
+contents=$(dpkg-deb -c "$deb")
+files=$(awk '$1 ~ /^-/ { sub(/^\.\//, "", $6); print $6 }' <<<"$contents" | sort)
+if [[ "$files" != "$expected" ]]; then
+  diff <(echo "$expected") <(echo "$files") >&2 || true
+  fail "package files differ from $list (< expected, > packaged)"
+fi
+awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' <<<"$contents" \
+  || fail "files not owned by root"
+grep -q '^-rwxr-xr-x .* \./usr/bin/mokupita$' <<<"$contents" \
+  || fail "usr/bin/mokupita is not mode 755"
+if awk '$1 ~ /^-/ && $6 != "./usr/bin/mokupita" && $1 != "-rw-r--r--"' <<<"$contents" | grep .; then
+  fail "data files not mode 644"
+fi
+
+dpkg-deb -x "$deb" "$work/root"
+if readelf -d "$work/root/usr/bin/mokupita" | grep -E 'RPATH|RUNPATH'; then
+  fail "the packaged program carries a library search path"
+fi
+if readelf -S "$work/root/usr/bin/mokupita" | grep -q '\.debug_info'; then
+  fail "the packaged program is not stripped"
+fi
+echo "package $(basename "$deb"): $(echo "$expected" | wc -l) files, Depends: $(field Depends)"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The staged install holds exactly the listed files; the program is runnable
+# and has no library search path of its own.
+#   check-layout.sh <staging folder> <installed-files.txt>
+set -euo pipefail
+stage=$1 list=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+expected=$(grep -v '^#' "$list" | sort)
+actual=$(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort)
+if [[ "$actual" != "$expected" ]]; then
+  diff <(echo "$expected") <(echo "$actual") >&2 || true
+  fail "installed files differ from $list (< expected, > installed)"
+fi
+
+[[ -x "$stage/usr/bin/mokupita" ]] || fail "usr/bin/mokupita is not executable"
+for f in $(grep -v '^#' "$list" | grep -v '^usr/bin/'); do
+  [[ ! -x "$stage/$f" ]] || fail "$f is executable"
+done
+# An RPATH left from the build tree would load libraries from a developer's
+# folder, or from nowhere on a pupil's computer.
+if readelf -d "$stage/usr/bin/mokupita" | grep -E 'RPATH|RUNPATH'; then
+  fail "usr/bin/mokupita carries a library search path"
+fi
+echo "install layout: $(echo "$expected" | wc -l) files, as listed"

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The drill on a real X display, driven by the keyboard alone: Enter on the
+# start button, a quotient, Enter, a remainder, Enter; the verdict dialog
+# opens and the whole screen is photographed; Enter closes the verdict; Tab to
+# the quit button, Enter, Enter in the quit box; the program must end with
+# status 0.
+#   keyboard_run.sh <program> <output folder>
+# Needs Xvfb, xdotool and ImageMagick's import; exits 77 (skipped) without.
+set -uo pipefail
+
+program=${1:?program}
+out=${2:?output folder}
+for tool in Xvfb xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "e2e: $tool is not installed (tools/setup test installs it)"
+    exit 77
+  fi
+done
+mkdir -p "$out"
+shot="$out/e2e-verdict.png"
+rm -f "$shot"
+
+# Window titles are Japanese; the title patterns need a UTF-8 locale.
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+
+stop() {
+  local pid=$1
+  [[ -n "$pid" ]] || return 0
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null
+  fi
+  wait "$pid" 2>/dev/null
+}
+cleanup() {
+  stop "$app_pid"
+  stop "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "e2e: $*"
+  if [[ -s "$work/program.log" ]]; then
+    echo "--- program output"
+    cat "$work/program.log"
+  fi
+  exit 1
+}
+
+# Runs "$@" every tenth of a second until it succeeds, for at most $1 seconds.
+within() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 10))
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+has_window() { [[ -n "$(visible_window "$1")" ]]; }
+has_no_window() { [[ -z "$(visible_window "$1")" ]]; }
+focus_is() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
+program_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
+
+# Xvfb picks a free display itself and reports its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+within 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+echo "e2e: display $DISPLAY"
+
+"$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+
+main_title='^もくぴた$'
+verdict_title='^こたえ　あわせ'
+quit_title='^確認$'
+
+within 30 has_window "$main_title" || fail "the practice window did not open"
+main=$(visible_window "$main_title")
+# There is no window manager on this display to give the new window the
+# keyboard; do its part.
+xdotool windowfocus --sync "$main" || fail "cannot give the practice window the keyboard"
+within 10 focus_is "$main" || fail "the practice window did not get the keyboard"
+
+xdotool key Return       # the start button has the focus
+xdotool type 3           # the quotient
+xdotool key Return       # on to the remainder
+xdotool type 1           # the remainder
+xdotool key Return       # check
+
+within 30 has_window "$verdict_title" || fail "no verdict dialog opened"
+verdict=$(visible_window "$verdict_title")
+echo "e2e: verdict \"$(xdotool getwindowname "$verdict")\""
+within 10 focus_is "$verdict" || fail "the verdict dialog did not get the keyboard"
+import -window root "$shot" || fail "no screenshot"
+echo "e2e: screenshot $shot"
+
+xdotool key Return       # closes the verdict
+within 20 has_no_window "$verdict_title" || fail "Enter did not close the verdict"
+within 10 focus_is "$main" || fail "the keyboard did not come back to the practice window"
+
+# From the quotient entry, Tab leads to the start button and then to quit.
+xdotool key Tab Tab Return
+within 20 has_window "$quit_title" || fail "the quit question did not open"
+question=$(visible_window "$quit_title")
+within 10 focus_is "$question" || fail "the quit question did not get the keyboard"
+xdotool key Return       # Yes is the default answer
+
+within 20 program_gone || fail "the program did not end after Yes"
+wait "$app_pid"
+status=$?
+app_pid=
+[[ $status -eq 0 ]] || fail "the program ended with status $status"
+echo "e2e: the program ended with status 0"

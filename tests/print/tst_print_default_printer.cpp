@@ -1,0 +1,141 @@
+// A report printed on the desktop's default printer: the sandbox's capture
+// queue, whose kept job is read back page by page.
+#include "AppError.h"
+#include "CapturedJobs.h"
+#include "Fonts.h"
+#include "PrintedPdf.h"
+#include "ReportPrinter.h"
+
+#include <QFontMetrics>
+#include <QPrinter>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QString kCaptureQueue = QStringLiteral("capture");
+
+QFont MemoFont()
+{
+    return PixelFont(kGothic, 19);
+}
+
+QString ProblemLine(int number)
+{
+    return QStringLiteral("[○](%1)23 ÷  5 =  4 あまり [ 3]     (%1)23 ÷  5 = [        ] あまり [        ]")
+        .arg(number, 2);
+}
+
+// What pdftotext gives back of a report: the words of each line that is not
+// blank, in order.
+QStringList PrintedWords(const QStringList& report)
+{
+    QStringList words;
+    for (const QString& line : report)
+        if (!Words(line).isEmpty())
+            words << Words(line);
+    return words;
+}
+
+QStringList PrintedWords(const PrintedPdf& printed)
+{
+    QStringList words;
+    for (const PrintedLine& line : printed.lines)
+        words << Words(line.text);
+    return words;
+}
+
+}  // namespace
+
+class TestPrintDefaultPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void reportReachesDefaultPrinter();
+    void longReportBreaksIntoPagesOfThePrinter();
+    void rememberedPrinterGone();
+};
+
+void TestPrintDefaultPrinter::initTestCase()
+{
+    InstallFontSubstitutions();
+    const QString missing = MissingPopplerTool();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" (poppler-utils) is not installed")));
+    QVERIFY2(!qEnvironmentVariable("CUPS_SERVER").isEmpty(), "run through ctest: CUPS_SERVER names the sandbox");
+    QVERIFY2(QDir(CaptureDir()).exists(), qPrintable(CaptureDir()));
+}
+
+void TestPrintDefaultPrinter::reportReachesDefaultPrinter()
+{
+    const QStringList report{
+        QStringLiteral("    あまりのある わりざん の れんしゅう　[たろう ]"),
+        QString(),
+        QStringLiteral("       もんだい数：2   せいかい数： 1   せいとう率：50.0 %"),
+        QString(),
+        ProblemLine(1),
+        QStringLiteral("[×]( 2)17 ÷  3 =  4 あまり [ 2]     ( 2)17 ÷  3 = [        ] あまり [        ]"),
+    };
+    const QStringList before = CapturedJobs();
+
+    auto printer = OpenDefaultPrinter();
+    QCOMPARE(printer->printerName(), kCaptureQueue);
+    PrintLines(*printer, report, MemoFont());
+
+    QTRY_COMPARE_WITH_TIMEOUT(JobsSince(before).size(), 1, 30000);
+    const QString job = JobsSince(before).first();
+    QVERIFY2(job.endsWith(QStringLiteral(".pdf")), qPrintable(job));
+    const PrintedPdf printed = ReadBack(job);
+    QCOMPARE(printed.pages, 1);
+    QCOMPARE(PrintedWords(printed), PrintedWords(report));
+    // From the top-left of the printable area; the title's four spaces are
+    // kept in front of it.
+    QVERIFY(printed.lines.first().top < 1.0);
+    QVERIFY(std::abs(printed.lines.first().left - 4 * 7.0) < 0.5);
+    QVERIFY(printed.lines.at(2).left < 1.0);
+}
+
+void TestPrintDefaultPrinter::longReportBreaksIntoPagesOfThePrinter()
+{
+    QStringList report;
+    for (int number = 1; number <= 70; ++number)
+        report << ProblemLine(number);
+    const QStringList before = CapturedJobs();
+
+    auto printer = OpenDefaultPrinter();
+    PrintLines(*printer, report, MemoFont());
+
+    // The queue's own paper decides the pages: a line has to end two line
+    // heights above its bottom.
+    QFont font = MemoFont();
+    font.setPointSize(14);
+    const QFontMetrics metrics(font, printer.get());
+    QVERIFY2(metrics.horizontalAdvance(report.last()) <= printer->width(),
+             "a problem line is expected to fit the queue's paper");
+    const int linesPerPage = (printer->height() - 2 * metrics.lineSpacing()) / metrics.lineSpacing();
+    const int expectedPages = (70 + linesPerPage - 1) / linesPerPage;
+    QVERIFY(expectedPages > 1);
+
+    QTRY_COMPARE_WITH_TIMEOUT(JobsSince(before).size(), 1, 30000);
+    const PrintedPdf printed = ReadBack(JobsSince(before).first());
+    QCOMPARE(printed.pages, expectedPages);
+    QCOMPARE(PrintedWords(printed), PrintedWords(report));
+    QCOMPARE(printed.lines.at(linesPerPage).page, 2);
+    QCOMPARE(printed.lines.at(linesPerPage - 1).page, 1);
+}
+
+void TestPrintDefaultPrinter::rememberedPrinterGone()
+{
+    // The desktop's default at the first print has been removed since.
+    DefaultPrinter printer([] { return QStringLiteral("removed-since"); });
+    try {
+        printer.Open();
+        QFAIL("a printer that is gone was opened");
+    } catch (const AppError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("選択したプリンタは有効ではありません"));
+    }
+}
+
+QTEST_MAIN(TestPrintDefaultPrinter)
+#include "tst_print_default_printer.moc"

@@ -1,0 +1,76 @@
+// Printing when the desktop has no default printer: the sandbox's capture
+// queue exists but is nobody's default.
+#include "AppError.h"
+#include "CapturedJobs.h"
+#include "Fonts.h"
+#include "PrintedPdf.h"
+#include "ReportPrinter.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTest>
+
+namespace {
+const QString kCaptureQueue = QStringLiteral("capture");
+}  // namespace
+
+class TestPrintNoDefaultPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void noDefaultPrinterStopsBeforePrinting();
+    void firstDefaultStaysWhenDesktopLosesIt();
+};
+
+void TestPrintNoDefaultPrinter::initTestCase()
+{
+    InstallFontSubstitutions();
+    const QString missing = MissingPopplerTool();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" (poppler-utils) is not installed")));
+    QVERIFY2(!qEnvironmentVariable("CUPS_SERVER").isEmpty(), "run through ctest: CUPS_SERVER names the sandbox");
+    // The queue is there: what is missing is only the default.
+    QVERIFY(!QPrinterInfo::printerInfo(kCaptureQueue).isNull());
+    QCOMPARE(DesktopDefaultPrinterName(), QString());
+}
+
+void TestPrintNoDefaultPrinter::noDefaultPrinterStopsBeforePrinting()
+{
+    const QStringList before = CapturedJobs();
+    // The second print looks for a default again and still finds none.
+    for (int print = 1; print <= 2; ++print) {
+        try {
+            auto printer = OpenDefaultPrinter();
+            PrintLines(*printer, {QStringLiteral("never printed")}, PixelFont(kGothic, 19));
+            QFAIL("printed without a default printer");
+        } catch (const AppError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("デフォルト プリンタが存在しません"));
+        }
+    }
+    QCOMPARE(CapturedJobs(), before);
+}
+
+void TestPrintNoDefaultPrinter::firstDefaultStaysWhenDesktopLosesIt()
+{
+    // At the first print the desktop's default was the capture queue; by the
+    // second it has none.
+    int lookups = 0;
+    DefaultPrinter defaultPrinter([&lookups] {
+        return lookups++ == 0 ? kCaptureQueue : DesktopDefaultPrinterName();
+    });
+    QCOMPARE(defaultPrinter.Open()->printerName(), kCaptureQueue);
+
+    const QStringList before = CapturedJobs();
+    auto printer = defaultPrinter.Open();
+    QCOMPARE(printer->printerName(), kCaptureQueue);
+    PrintLines(*printer, {QStringLiteral("second print")}, PixelFont(kGothic, 19));
+
+    QTRY_COMPARE_WITH_TIMEOUT(JobsSince(before).size(), 1, 30000);
+    const PrintedPdf printed = ReadBack(JobsSince(before).first());
+    QCOMPARE(printed.pages, 1);
+    QCOMPARE(printed.lines.size(), 1);
+    QCOMPARE(printed.lines.first().text, QStringLiteral("second print"));
+}
+
+QTEST_MAIN(TestPrintNoDefaultPrinter)
+#include "tst_print_no_default_printer.moc"

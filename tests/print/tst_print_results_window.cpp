@@ -1,0 +1,143 @@
+// The results window's print button on the desktop's default printer: the
+// sandbox's capture queue, whose kept jobs are read back.
+#include "CapturedJobs.h"
+#include "PlayedRun.h"
+#include "PrintedPdf.h"
+#include "ReportPrinter.h"
+#include "ResultsReport.h"
+#include "Startup.h"
+#include "TypeText.h"
+#include "UnexpectedErrorBox.h"
+#include "Unit5.h"
+
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QStringList Report(const char* name)
+{
+    QStringList lines;
+    for (const std::string& line : ReportLines(name))
+        lines << QString::fromStdString(line);
+    return lines;
+}
+
+// The words of each line that is not blank, in order: what the job gives
+// back of a report.
+QStringList WordsOf(const QStringList& lines)
+{
+    QStringList words;
+    for (const QString& line : lines)
+        if (!Words(line).isEmpty())
+            words << Words(line);
+    return words;
+}
+
+QStringList WordsOf(const PrintedPdf& printed)
+{
+    QStringList words;
+    for (const PrintedLine& line : printed.lines)
+        words << line.text;
+    return words;
+}
+
+}  // namespace
+
+class TestPrintResultsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        PrepareLook();
+        const QString missing = MissingPopplerTool();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" (poppler-utils) is not installed")));
+        QVERIFY2(!qEnvironmentVariable("CUPS_SERVER").isEmpty(), "run through ctest: CUPS_SERVER names the sandbox");
+        QVERIFY2(QDir(CaptureDir()).exists(), qPrintable(CaptureDir()));
+    }
+
+    void whatStandsInTheMemoPrints()
+    {
+        PlayTwoAnswers();
+        const QStringList report = Report("たろう");
+        TForm5 form;
+        form.SetReport(report);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QStringList before = CapturedJobs();
+
+        // Printed once as filled in, and again after the pupil has written
+        // under it, without closing the window in between.
+        UnexpectedErrorBox errorBox;
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        form.Memo1->setFocus();
+        QTest::keyClick(form.Memo1, Qt::Key_End, Qt::ControlModifier);
+        TypeText(form.Memo1, QStringLiteral("よく できました"));
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(errorBox.Text(), QString());
+        QVERIFY(form.isVisible());
+
+        QTRY_COMPARE_WITH_TIMEOUT(JobsSince(before).size(), 2, 30000);
+        const PrintedPdf first = ReadBack(JobsSince(before).at(0));
+        QCOMPARE(first.pages, 1);
+        QCOMPARE(WordsOf(first), WordsOf(report));
+
+        const PrintedPdf second = ReadBack(JobsSince(before).at(1));
+        QCOMPARE(second.pages, 1);
+        QCOMPARE(WordsOf(second), WordsOf(report) << QStringLiteral("よく できました"));
+    }
+
+    void longRunFillsSeveralPages()
+    {
+        Reset();
+        for (int k = 1; k <= 90; ++k) {
+            ShowKnownProblem(1 + k % 9, 1 + k % 8, 0);
+            Answer(1 + k % 8, k % 3 == 0 ? 1 : 0);
+        }
+        DrawNext();
+        const QStringList report = Report("はなこ");
+        QCOMPARE(report.size(), 94);
+        TForm5 form;
+        form.SetReport(report);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QStringList before = CapturedJobs();
+
+        UnexpectedErrorBox errorBox;
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(errorBox.Text(), QString());
+
+        // The queue's own paper decides the pages: a line has to end two
+        // line heights above its bottom, and an empty line takes one.
+        const std::unique_ptr<QPrinter> printer = OpenDefaultPrinter();
+        // The whole printable area, with no margin of its own.
+        printer->setFullPage(false);
+        printer->setPageMargins(printer->pageLayout().minimumMargins(), printer->pageLayout().units());
+        QFont font = form.Memo1->font();
+        font.setPointSize(14);
+        const QFontMetrics metrics(font, printer.get());
+        for (const QString& line : report)
+            QVERIFY2(metrics.horizontalAdvance(line) <= printer->width(), "every line is expected to fit the queue's paper");
+        const int linesPerPage = (printer->height() - 2 * metrics.lineSpacing()) / metrics.lineSpacing();
+        const int expectedPages = (int(report.size()) + linesPerPage - 1) / linesPerPage;
+        QVERIFY(expectedPages > 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(JobsSince(before).size(), 1, 30000);
+        const PrintedPdf printed = ReadBack(JobsSince(before).first());
+        QCOMPARE(printed.pages, expectedPages);
+        QCOMPARE(WordsOf(printed), WordsOf(report));
+        // The first page's two empty lines leave nothing to read back.
+        const int printedOnFirstPage = linesPerPage - 2;
+        QCOMPARE(printed.lines.at(printedOnFirstPage - 1).page, 1);
+        QCOMPARE(printed.lines.at(printedOnFirstPage).page, 2);
+    }
+};
+
+QTEST_MAIN(TestPrintResultsWindow)
+#include "tst_print_results_window.moc"

@@ -1,0 +1,61 @@
+// The results window's print button when the desktop has no default printer:
+// the sandbox's capture queue exists but is nobody's default.
+#include "CapturedJobs.h"
+#include "ModalHelper.h"
+#include "PlayedRun.h"
+#include "ReportPrinter.h"
+#include "ResultsReport.h"
+#include "Startup.h"
+#include "Unit5.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+class TestPrintResultsWindowNoDefault : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        PrepareLook();
+        QVERIFY2(!qEnvironmentVariable("CUPS_SERVER").isEmpty(), "run through ctest: CUPS_SERVER names the sandbox");
+        QCOMPARE(DesktopDefaultPrinterName(), QString());
+    }
+
+    void errorBoxAndTheReportStays()
+    {
+        PlayTwoAnswers();
+        QStringList report;
+        for (const std::string& line : ReportLines("たろう"))
+            report << QString::fromStdString(line);
+        TForm5 form;
+        form.SetReport(report);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QStringList before = CapturedJobs();
+
+        // The second press looks for a default printer again, and finds none.
+        for (int press = 1; press <= 2; ++press) {
+            QString text;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            ModalHelper helper(
+                [&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    text = box->text();
+                    icon = box->icon();
+                    box->button(QMessageBox::Ok)->click();
+                },
+                "QMessageBox");
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+            QVERIFY(helper.Answered());
+            QCOMPARE(text, QStringLiteral("デフォルト プリンタが存在しません."));
+            QCOMPARE(icon, QMessageBox::Critical);
+            QVERIFY(form.isVisible());
+            QCOMPARE(form.MemoLines(), report);
+        }
+        QCOMPARE(CapturedJobs(), before);
+    }
+};
+
+QTEST_MAIN(TestPrintResultsWindowNoDefault)
+#include "tst_print_results_window_no_default.moc"

@@ -1,0 +1,22 @@
+#pragma once
+// Every event handler of the windows runs inside this guard. An AppError that
+// ends a handler is shown in the error box, and the program carries on with
+// its state as the handler left it.
+#include "AppError.h"
+#include "MessageBoxes.h"
+
+#include <QString>
+
+#include <utility>
+
+class QWidget;
+
+template <typename Handler>
+void Guarded(QWidget* parent, Handler&& handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const AppError& error) {
+        ShowErrorBox(parent, QString::fromUtf8(error.what()));
+    }
+}

@@ -1,0 +1,29 @@
+#include "FileWriter.h"
+
+#include "AppError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+[[noreturn]] void CannotCreate(const QString& path)
+{
+    throw AppError(QStringLiteral("ファイル %1 を作成できません").arg(QDir::toNativeSeparators(path)).toStdString());
+}
+}  // namespace
+
+void WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target(path);
+    // A file that may not be written keeps its content, even where the folder
+    // would let a new file take its place.
+    if (target.exists() && (!target.isFile() || !target.isWritable()))
+        CannotCreate(path);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        CannotCreate(path);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError("ストリームへの書き込みエラー");
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Writes `bytes` as the whole content of the file at `path`. The content goes
+// to a new file beside it first and takes the old file's place only once all
+// of it is on disk, so a failure never leaves a file half-written. Throws
+// AppError with the message the user is shown.
+void WriteWholeFile(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,19 @@
+#include "MarkPictures.h"
+
+#include <cstddef>
+
+// Generated at build time by cmake/EmbedFile.cmake.
+extern const unsigned char kRightMarkJpeg[];
+extern const std::size_t kRightMarkJpegSize;
+extern const unsigned char kWrongMarkJpeg[];
+extern const std::size_t kWrongMarkJpegSize;
+
+std::span<const unsigned char> RightMarkJpeg()
+{
+    return {kRightMarkJpeg, kRightMarkJpegSize};
+}
+
+std::span<const unsigned char> WrongMarkJpeg()
+{
+    return {kWrongMarkJpeg, kWrongMarkJpegSize};
+}

@@ -1,0 +1,57 @@
+#include "MessageBoxes.h"
+
+#include "ShowModal.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+QString TitleFromProgramPath(const QString& programPath)
+{
+    const QString name = QFileInfo(programPath).fileName().section(QLatin1Char('.'), 0, 0);
+    if (name.isEmpty())
+        return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString AppTitle()
+{
+    return TitleFromProgramPath(QCoreApplication::applicationFilePath());
+}
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowErrorBox(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, AppTitle(), ErrorBoxText(message), QMessageBox::Ok, parent);
+    ShowModal(box);
+}
+
+void ShowMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, parent);
+    ShowModal(box);
+}
+
+bool ConfirmQuit(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("本当に終了しますか"),
+                    QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    // The box reports its close box as the escape button, that is as No;
+    // only a real press of No (click, access key, Esc) emits buttonClicked.
+    QAbstractButton* pressed = nullptr;
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&pressed](QAbstractButton* b) { pressed = b; });
+    ShowModal(box);
+    return pressed != no;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The program's message boxes. Every box but the quit question carries the
+// application's title.
+#include <QString>
+
+class QWidget;
+
+// The program file's name up to its first ".", every letter after the first
+// in lower case.
+QString TitleFromProgramPath(const QString& programPath);
+// The title of this program's message boxes.
+QString AppTitle();
+
+// The error text as the error box shows it: an ASCII "." is added when the
+// last character sorts after ".".
+QString ErrorBoxText(const QString& message);
+
+// The error box: stop icon, one OK button.
+void ShowErrorBox(QWidget* parent, const QString& message);
+// The plain message box: no icon, one OK button.
+void ShowMessage(QWidget* parent, const QString& text);
+
+// Asks whether to quit. False only when the user answers No (the button, its
+// access key or Esc); closing the box with its close box is not a No.
+bool ConfirmQuit(QWidget* parent);

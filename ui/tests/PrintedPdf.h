@@ -1,0 +1,134 @@
+#pragma once
+// Reading printed pages back: a PDF file, as the PDF printer writes it or as
+// the capture queue keeps a job, taken apart with poppler's tools (pdfinfo,
+// pdftotext), so that a test can say what stood on which page.
+#include <QList>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cmath>
+
+// One printed line as the PDF holds it, in points from the page's top-left.
+struct PrintedLine {
+    int page = 0;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    QString text;  // the line's words, one space between them
+};
+
+struct PrintedPdf {
+    int pages = 0;
+    double pageWidth = 0;
+    double pageHeight = 0;
+    QList<PrintedLine> lines;
+};
+
+// The first of the tools used here that is not installed; empty when all are.
+inline QString MissingPopplerTool()
+{
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return QString::fromLatin1(tool);
+    return {};
+}
+
+// Runs one of poppler's tools; an empty result when it fails.
+inline QString Tool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        qWarning().noquote() << program << arguments.join(u' ') << "failed:"
+                             << process.readAllStandardError();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline int PageCount(const QString& pdf)
+{
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(Tool(QStringLiteral("pdfinfo"), {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The words of every page with their boxes, put back together into lines by
+// their baseline: pdftotext's own reading order would split a problem line
+// at its wide gap into two columns.
+inline PrintedPdf ReadBack(const QString& pdf)
+{
+    PrintedPdf result;
+    result.pages = PageCount(pdf);
+
+    struct Word {
+        int page;
+        double left, top, right, bottom;
+        QString text;
+    };
+    QList<Word> words;
+    QXmlStreamReader xml(Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"),
+                                                          QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                          pdf, QStringLiteral("-")}));
+    int page = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"page") {
+            ++page;
+            result.pageWidth = a.value(QStringLiteral("width")).toDouble();
+            result.pageHeight = a.value(QStringLiteral("height")).toDouble();
+        } else if (xml.name() == u"word") {
+            Word word{page, a.value(QStringLiteral("xMin")).toDouble(), a.value(QStringLiteral("yMin")).toDouble(),
+                      a.value(QStringLiteral("xMax")).toDouble(), a.value(QStringLiteral("yMax")).toDouble(), {}};
+            word.text = xml.readElementText();
+            words << word;
+        }
+    }
+    if (xml.hasError())
+        qWarning() << "pdftotext -bbox:" << xml.errorString();
+
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        if (a.page != b.page)
+            return a.page < b.page;
+        if (a.bottom != b.bottom)
+            return a.bottom < b.bottom;
+        return a.left < b.left;
+    });
+    for (const Word& word : words) {
+        if (!result.lines.isEmpty() && result.lines.last().page == word.page
+            && std::abs(result.lines.last().bottom - word.bottom) <= 0.5) {
+            PrintedLine& line = result.lines.last();
+            line.text += u' ' + word.text;
+            line.right = word.right;
+            continue;
+        }
+        result.lines << PrintedLine{word.page, word.left, word.top, word.right, word.bottom, word.text};
+    }
+    return result;
+}
+
+// Runs of spaces as one: how pdftotext gives a line's words back.
+inline QString Words(const QString& line)
+{
+    return line.simplified();
+}
+
+// The pages as pdftotext lays them out, page by page.
+inline QString LayoutText(const QString& pdf)
+{
+    return Tool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                 QStringLiteral("-")});
+}

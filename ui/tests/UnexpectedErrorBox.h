@@ -1,0 +1,31 @@
+#pragma once
+// Watches, while it lives, for an error box that a test does not expect: the
+// box is closed and its text kept, so that the test fails instead of waiting
+// on it. Unlike ModalHelper it stops with its scope and touches no other
+// window, so a later test's dialogs are left to that test.
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+
+class UnexpectedErrorBox {
+public:
+    UnexpectedErrorBox()
+    {
+        watch_.setInterval(10);
+        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->isVisible()) {
+                text_ = box->text();
+                box->close();
+            }
+        });
+        watch_.start();
+    }
+    // The text of the box that came up; empty when none did.
+    QString Text() const { return text_; }
+
+private:
+    QString text_;
+    QTimer watch_;
+};

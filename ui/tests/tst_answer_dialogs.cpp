@@ -1,0 +1,314 @@
+#include "Fonts.h"
+#include "ModalHelper.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+const QString kLine = QStringLiteral("こたえは[ 5 あまり 2 ]です。");
+
+// One of the two dialogs, with the controls both have.
+struct AnswerDialog {
+    std::unique_ptr<QDialog> window;
+    QWidget* panel = nullptr;
+    QLabel* picture = nullptr;
+    QPushButton* ok = nullptr;
+};
+
+AnswerDialog Build(const QString& which)
+{
+    if (which == QLatin1String("right")) {
+        auto form = std::make_unique<TForm3>();
+        AnswerDialog dialog{nullptr, form->Panel1, form->Image1, form->BitBtn1};
+        dialog.window = std::move(form);
+        return dialog;
+    }
+    auto form = std::make_unique<TForm4>();
+    form->SetAnswerLine(kLine);
+    AnswerDialog dialog{nullptr, form->Panel1, form->Image1, form->BitBtn1};
+    dialog.window = std::move(form);
+    return dialog;
+}
+
+void AddDialogRows()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("right answer") << QStringLiteral("right");
+    QTest::newRow("wrong answer") << QStringLiteral("wrong");
+}
+
+// Where a key typed into a dialog goes first.
+QWidget* KeyTarget(QWidget* modal)
+{
+    QWidget* focus = modal->focusWidget();
+    return focus ? focus : modal;
+}
+
+bool IsRed(QColor c) { return c.red() >= 150 && c.green() <= 90 && c.blue() <= 90; }
+bool IsWhite(QColor c) { return c.red() >= 248 && c.green() >= 248 && c.blue() >= 248; }
+bool IsBlue(QColor c) { return c.blue() >= 150 && c.red() <= 90 && c.green() <= 120; }
+// The cross's ground; the dialog's own grey would fail the tint.
+bool IsPale(QColor c) { return c.red() >= 220 && c.blue() >= 240 && c.blue() - c.red() >= 6; }
+
+}  // namespace
+
+class TestAnswerDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void titleBarAndSize_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("right answer") << QStringLiteral("right") << QStringLiteral("こたえ\u3000あわせえ") << QSize(223, 223);
+        QTest::newRow("wrong answer") << QStringLiteral("wrong") << QStringLiteral("こたえ\u3000あわせ") << QSize(205, 222);
+    }
+
+    void titleBarAndSize()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        const AnswerDialog dialog = Build(which);
+        QCOMPARE(dialog.window->windowTitle(), caption);
+        QCOMPARE(dialog.window->size(), client);
+        QCOMPARE(dialog.window->minimumSize(), client);
+        QCOMPARE(dialog.window->maximumSize(), client);
+        QCOMPARE(dialog.panel->geometry(), QRect(QPoint(0, 0), client));
+        const Qt::WindowFlags flags = dialog.window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    }
+
+    void opensCentredOnTheDesktop_data() { AddDialogRows(); }
+
+    void opensCentredOnTheDesktop()
+    {
+        QFETCH(QString, which);
+        const AnswerDialog dialog = Build(which);
+        dialog.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.window.get()));
+        const QPoint desktop = dialog.window->screen()->virtualGeometry().center();
+        const QPoint offset = dialog.window->frameGeometry().center() - desktop;
+        QVERIFY2(offset.manhattanLength() <= 20, qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+        dialog.window->hide();
+    }
+
+    void okButtonIsTheDefault_data() { AddDialogRows(); }
+
+    void okButtonIsTheDefault()
+    {
+        QFETCH(QString, which);
+        const AnswerDialog dialog = Build(which);
+        QCOMPARE(dialog.ok->text(), QStringLiteral("OK"));
+        QVERIFY(!dialog.ok->icon().isNull());
+        QVERIFY(dialog.ok->isDefault());
+        QCOMPARE(dialog.ok->geometry(),
+                 which == QLatin1String("right") ? QRect(76, 188, 75, 25) : QRect(64, 192, 75, 25));
+    }
+
+    void keyCloses_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("right answer, Return") << QStringLiteral("right") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("right answer, keypad Enter") << QStringLiteral("right") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("wrong answer, Return") << QStringLiteral("wrong") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("wrong answer, keypad Enter") << QStringLiteral("wrong") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    void keyCloses()
+    {
+        QFETCH(QString, which);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const AnswerDialog dialog = Build(which);
+        ModalHelper helper([&](QWidget* modal) {
+            QTest::keyClick(KeyTarget(modal), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        });
+        dialog.window->exec();
+        QVERIFY(helper.Answered());
+        QVERIFY(!dialog.window->isVisible());
+        QCOMPARE(dialog.window->result(), int(QDialog::Accepted));
+    }
+
+    void escapeLeavesItOpen_data() { AddDialogRows(); }
+
+    void escapeLeavesItOpen()
+    {
+        QFETCH(QString, which);
+        const AnswerDialog dialog = Build(which);
+        bool openAfterEscape = false;
+        ModalHelper helper([&](QWidget* modal) {
+            QTest::keyClick(KeyTarget(modal), Qt::Key_Escape);
+            QTest::keyClick(modal, Qt::Key_Escape);
+            openAfterEscape = modal->isVisible();
+            modal->close();
+        });
+        dialog.window->exec();
+        QVERIFY(helper.Answered());
+        QVERIFY(openAfterEscape);
+    }
+
+    void closeBoxCloses_data() { AddDialogRows(); }
+
+    void closeBoxCloses()
+    {
+        QFETCH(QString, which);
+        const AnswerDialog dialog = Build(which);
+        // QWindow::close goes the way of a click on the title bar's close box:
+        // a close event from the window system.
+        ModalHelper helper([](QWidget* modal) { modal->windowHandle()->close(); });
+        dialog.window->exec();
+        QVERIFY(helper.Answered());
+        QVERIFY(!dialog.window->isVisible());
+    }
+
+    void okButtonCloses_data() { AddDialogRows(); }
+
+    void okButtonCloses()
+    {
+        QFETCH(QString, which);
+        const AnswerDialog dialog = Build(which);
+        QPushButton* ok = dialog.ok;
+        ModalHelper helper([ok](QWidget*) { QTest::mouseClick(ok, Qt::LeftButton); });
+        dialog.window->exec();
+        QVERIFY(helper.Answered());
+        QVERIFY(!dialog.window->isVisible());
+        QCOMPARE(dialog.window->result(), int(QDialog::Accepted));
+    }
+
+    void BitBtn1ClickClosesTheRightAnswerDialog()
+    {
+        TForm3 form;
+        ModalHelper helper([&form](QWidget*) { form.BitBtn1Click(); });
+        form.exec();
+        QVERIFY(helper.Answered());
+        QVERIFY(!form.isVisible());
+    }
+
+    void dialogsCanBeShownAgainAndAgain()
+    {
+        TForm3 form;
+        for (int round = 0; round < 3; ++round) {
+            ModalHelper helper([](QWidget* modal) { QTest::keyClick(KeyTarget(modal), Qt::Key_Return); });
+            form.exec();
+            QVERIFY(helper.Answered());
+            QVERIFY(!form.isVisible());
+        }
+    }
+
+    void answerLineShowsTheTextAndStays()
+    {
+        TForm4 form;
+        form.SetAnswerLine(kLine);
+        QCOMPARE(form.Label1->text(), kLine);
+        QCOMPARE(form.Label1->pos(), QPoint(16, 176));
+        // Sized to its text: far wider than the 51 pixels of the design.
+        QCOMPARE(form.Label1->size(), form.Label1->sizeHint());
+        QVERIFY(form.Label1->width() > 51);
+        QCOMPARE(form.size(), QSize(205, 222));
+
+        ModalHelper helper([](QWidget* modal) { QTest::keyClick(KeyTarget(modal), Qt::Key_Return); });
+        form.exec();
+        QVERIFY(helper.Answered());
+        QCOMPARE(form.Label1->text(), kLine);
+
+        const QString next = QStringLiteral("こたえは[ 3 あまり 0 ]です。");
+        form.SetAnswerLine(next);
+        QCOMPARE(form.Label1->text(), next);
+        QCOMPARE(form.size(), QSize(205, 222));
+    }
+
+    void textIsInAJapaneseFaceWithEveryGlyph_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("right answer dialog") << QStringLiteral("right") << 12 << false;
+        QTest::newRow("wrong answer dialog") << QStringLiteral("wrong") << 12 << false;
+        QTest::newRow("answer line") << QStringLiteral("line") << 16 << true;
+        QTest::newRow("OK button") << QStringLiteral("button") << 12 << false;
+    }
+
+    void textIsInAJapaneseFaceWithEveryGlyph()
+    {
+        QFETCH(QString, which);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        TForm4 wrong;
+        wrong.SetAnswerLine(kLine);
+        const QFont font = which == QLatin1String("line")     ? wrong.Label1->font()
+                           : which == QLatin1String("button") ? wrong.BitBtn1->font()
+                           : which == QLatin1String("wrong")  ? wrong.font()
+                                                              : TForm3().font();
+        const QFontInfo info(font);
+        QCOMPARE(info.family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(info.pixelSize(), pixels);
+        QCOMPARE(info.bold(), bold);
+        const QFontMetrics metrics(font);
+        for (const QChar c : kLine + QStringLiteral("こたえ\u3000あわせOK"))
+            QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+    }
+
+    void picturesFillTheirControls_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("right answer") << QStringLiteral("right") << QRect(24, 16, 177, 157);
+        QTest::newRow("wrong answer") << QStringLiteral("wrong") << QRect(12, 16, 177, 153);
+    }
+
+    void picturesFillTheirControls()
+    {
+        QFETCH(QString, which);
+        QFETCH(QRect, geometry);
+        const AnswerDialog dialog = Build(which);
+        QCOMPARE(dialog.picture->geometry(), geometry);
+        const QImage shown = dialog.picture->grab().toImage();
+        QCOMPARE(shown.size(), geometry.size());
+
+        // The picture's own ground reaches every corner of the control: it is
+        // stretched over the whole rectangle, not centred or kept square.
+        const int right = geometry.width() - 1;
+        const int bottom = geometry.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            const QColor colour = shown.pixelColor(corner);
+            QVERIFY2(which == QLatin1String("right") ? IsWhite(colour) : IsPale(colour), qPrintable(colour.name()));
+        }
+        // Landmarks of the picture, scaled to the control each way on its own.
+        const auto scaled = [&](double x, double y, double width, double height) {
+            return QPoint(int(x * geometry.width() / width), int(y * geometry.height() / height));
+        };
+        if (which == QLatin1String("right")) {
+            QVERIFY(IsWhite(shown.pixelColor(scaled(72, 67, 144, 134))));   // centre
+            QVERIFY(IsRed(shown.pixelColor(scaled(72, 19, 144, 134))));     // ring, top
+            QVERIFY(IsRed(shown.pixelColor(scaled(120, 67, 144, 134))));    // ring, right
+            QVERIFY(IsRed(shown.pixelColor(scaled(72, 118, 144, 134))));    // ring, bottom
+        } else {
+            QVERIFY(IsBlue(shown.pixelColor(scaled(64.5, 61, 129, 122))));  // crossing
+            QVERIFY(IsBlue(shown.pixelColor(scaled(100, 97, 129, 122))));   // lower right arm
+            QVERIFY(IsPale(shown.pixelColor(scaled(64.5, 15, 129, 122))));  // between the top arms
+        }
+    }
+};
+
+QTEST_MAIN(TestAnswerDialogs)
+#include "tst_answer_dialogs.moc"

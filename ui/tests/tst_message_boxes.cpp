@@ -1,0 +1,129 @@
+// The boxes every window shares: their title, the error box and the guard
+// round the handlers.
+#include "AppError.h"
+#include "ErrorGuard.h"
+#include "MessageBoxes.h"
+#include "ModalHelper.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+struct Box {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Arms a helper that notes the box and presses its one button.
+ModalHelper NoteAndClose(Box& seen)
+{
+    return ModalHelper([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            seen.buttons << b->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+}
+}  // namespace
+
+class TestMessageBoxes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleFromProgramPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain name") << "/usr/bin/mokupita" << "mokupita";
+        QTest::newRow("first letter kept") << "/usr/bin/Mokupita" << "Mokupita";
+        QTest::newRow("upper case with extension") << "C:/Drill/PROJECT1.EXE" << "Project1";
+        QTest::newRow("mixed case") << "/opt/MoKuPiTa.exe" << "Mokupita";
+        QTest::newRow("up to the first dot") << "/opt/my.drill.bin" << "my";
+        QTest::newRow("dots in the folder only") << "/opt/v1.2/drill" << "drill";
+    }
+
+    void titleFromProgramPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(TitleFromProgramPath(path), title);
+    }
+
+    void titleIsThisProgramsName()
+    {
+        QCOMPARE(AppTitle(), TitleFromProgramPath(QCoreApplication::applicationFilePath()));
+        QVERIFY(!AppTitle().isEmpty());
+    }
+
+    void errorBoxText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ends in kana") << QStringLiteral("'ab' は整数ではありません")
+                                      << QStringLiteral("'ab' は整数ではありません.");
+        QTest::newRow("ends in a dot") << "done." << "done.";
+        QTest::newRow("ends in a sign before the dot") << "stop!" << "stop!";
+        QTest::newRow("ends in a digit") << "code 5" << "code 5.";
+        QTest::newRow("ends in a slash") << "a/" << "a/.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void errorBoxText()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorBoxText(message), shown);
+    }
+
+    void errorBox()
+    {
+        Box seen;
+        ModalHelper helper = NoteAndClose(seen);
+        ShowErrorBox(nullptr, QStringLiteral("ファイルを作成できません"));
+        QVERIFY(helper.Answered());
+        QCOMPARE(seen.title, AppTitle());
+        QCOMPARE(seen.text, QStringLiteral("ファイルを作成できません."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    void plainMessage()
+    {
+        Box seen;
+        ModalHelper helper = NoteAndClose(seen);
+        ShowMessage(nullptr, QStringLiteral("こたえを\u3000いれてね。"));
+        QVERIFY(helper.Answered());
+        QCOMPARE(seen.title, AppTitle());
+        QCOMPARE(seen.text, QStringLiteral("こたえを\u3000いれてね。"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    void guardShowsTheErrorAndKeepsTheState()
+    {
+        int steps = 0;
+        Box seen;
+        ModalHelper helper = NoteAndClose(seen);
+        Guarded(nullptr, [&steps] {
+            ++steps;
+            throw AppError("印刷できません");
+        });
+        QVERIFY(helper.Answered());
+        QCOMPARE(steps, 1);
+        QCOMPARE(seen.text, QStringLiteral("印刷できません."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+    }
+};
+
+QTEST_MAIN(TestMessageBoxes)
+#include "tst_message_boxes.moc"

@@ -1,0 +1,162 @@
+#include "Fonts.h"
+#include "ModalHelper.h"
+#include "NamePrompt.h"
+#include "TypeText.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// The name a school computer might offer.
+const QString kComputer = QStringLiteral("GAKKOU-PC-01");
+
+enum class Finish { Ok, Enter, Cancel, Escape, CloseBox };
+
+// What the box showed when it opened.
+struct Seen {
+    bool active = false;
+    QString title;
+    QString prompt;
+    QString text;
+    QString selected;
+    bool editHasFocus = false;
+    int maxLength = 0;
+    QString okText;
+    bool okIsDefault = false;
+    QString cancelText;
+    Qt::WindowFlags flags;
+    int offCentre = 0;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Finish)
+
+class TestNamePrompt : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void opensWithTheNameSelected()
+    {
+        Seen seen;
+        ModalHelper helper(
+            [&seen](QWidget* modal) {
+                auto* box = qobject_cast<NamePromptDialog*>(modal);
+                // Keys go to the active window, which the box becomes a moment
+                // after it shows.
+                seen.active = QTest::qWaitForWindowActive(box);
+                seen.title = box->windowTitle();
+                seen.prompt = box->Prompt->text();
+                seen.text = box->Edit->text();
+                seen.selected = box->Edit->selectedText();
+                seen.editHasFocus = QApplication::focusWidget() == box->Edit;
+                seen.maxLength = box->Edit->maxLength();
+                seen.okText = box->OkButton->text();
+                seen.okIsDefault = box->OkButton->isDefault();
+                seen.cancelText = box->CancelButton->text();
+                seen.flags = box->windowFlags();
+                seen.offCentre = (box->frameGeometry().center() - box->screen()->virtualGeometry().center())
+                                     .manhattanLength();
+                box->reject();
+            },
+            "NamePromptDialog");
+        AskPupilName(nullptr, kComputer);
+        QVERIFY(helper.Answered());
+
+        QVERIFY(seen.active);
+        QCOMPARE(seen.title, QStringLiteral("名前の入力"));
+        QCOMPARE(seen.prompt, QStringLiteral("名前を入れてください"));
+        QCOMPARE(seen.text, kComputer);
+        QCOMPARE(seen.selected, kComputer);
+        QVERIFY(seen.editHasFocus);
+        QCOMPARE(seen.maxLength, 255);
+        QCOMPARE(seen.okText, QStringLiteral("OK"));
+        QVERIFY(seen.okIsDefault);
+        QCOMPARE(seen.cancelText, QStringLiteral("キャンセル"));
+        QVERIFY(seen.flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!seen.flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!seen.flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!seen.flags.testFlag(Qt::WindowContextHelpButtonHint));
+        QVERIFY2(seen.offCentre <= 20, qPrintable(QString::number(seen.offCentre)));
+    }
+
+    void answers_data()
+    {
+        // The key pressed first: End keeps the offered name, Backspace
+        // clears it, none types straight over it while it is selected.
+        QTest::addColumn<int>("firstKey");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Finish>("finish");
+        QTest::addColumn<QString>("expected");
+
+        const QString hanako = QStringLiteral("やまだ　はなこ");
+        QTest::newRow("OK after adding to the name") << int(Qt::Key_End) << QStringLiteral("-2") << Finish::Ok << kComputer + QStringLiteral("-2");
+        QTest::newRow("OK after typing over the name") << 0 << hanako << Finish::Ok << hanako;
+        QTest::newRow("Enter after typing over the name") << 0 << QStringLiteral("taro") << Finish::Enter << QStringLiteral("taro");
+        QTest::newRow("Enter on the name as offered") << 0 << QString() << Finish::Enter << kComputer;
+        QTest::newRow("OK on an emptied box") << int(Qt::Key_Backspace) << QString() << Finish::Ok << QString();
+        QTest::newRow("キャンセル after typing") << 0 << hanako << Finish::Cancel << kComputer;
+        QTest::newRow("Esc after typing") << 0 << hanako << Finish::Escape << kComputer;
+        QTest::newRow("close box after typing") << 0 << hanako << Finish::CloseBox << kComputer;
+        QTest::newRow("a name longer than the box takes") << 0 << QString(300, QLatin1Char('a')) << Finish::Ok
+                                                          << QString(255, QLatin1Char('a'));
+    }
+
+    void answers()
+    {
+        QFETCH(int, firstKey);
+        QFETCH(QString, typed);
+        QFETCH(Finish, finish);
+        QFETCH(QString, expected);
+
+        bool active = false;
+        bool leftOpen = false;
+        ModalHelper helper(
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<NamePromptDialog*>(modal);
+                active = QTest::qWaitForWindowActive(box);
+                QWidget* keys = box->focusWidget();
+                if (firstKey)
+                    QTest::keyClick(keys, Qt::Key(firstKey));
+                TypeText(keys, typed);
+                switch (finish) {
+                case Finish::Ok:
+                    QTest::mouseClick(box->OkButton, Qt::LeftButton);
+                    break;
+                case Finish::Enter:
+                    QTest::keyClick(keys, Qt::Key_Return);
+                    break;
+                case Finish::Cancel:
+                    QTest::mouseClick(box->CancelButton, Qt::LeftButton);
+                    break;
+                case Finish::Escape:
+                    QTest::keyClick(keys, Qt::Key_Escape);
+                    break;
+                case Finish::CloseBox:
+                    // The way of a click on the title bar's close box.
+                    box->windowHandle()->close();
+                    break;
+                }
+                leftOpen = box->isVisible();
+                if (leftOpen)
+                    box->reject();
+            },
+            "NamePromptDialog");
+        const QString name = AskPupilName(nullptr, kComputer);
+        QVERIFY(helper.Answered());
+        QVERIFY(active);
+        QVERIFY(!leftOpen);
+        QCOMPARE(name, expected);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(TestNamePrompt)
+#include "tst_name_prompt.moc"

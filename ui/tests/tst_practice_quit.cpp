@@ -1,0 +1,117 @@
+// Leaving the program: the quit button's question, and the window's close box.
+#include "PracticeFixture.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+QAbstractButton* ButtonCalled(QMessageBox* box, const QString& caption)
+{
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+}  // namespace
+
+class TestPracticeQuit : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PracticeFixture> fixture;
+
+private slots:
+    void initTestCase() { PrepareLook(); }
+    void init()
+    {
+        fixture = std::make_unique<PracticeFixture>();
+        QVERIFY(fixture->ready);
+    }
+    void cleanup() { fixture.reset(); }
+
+    void quitQuestion_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("Yes") << "yes" << true;
+        QTest::newRow("Enter") << "enter" << true;
+        QTest::newRow("Alt+Y") << "alt-y" << true;
+        QTest::newRow("No") << "no" << false;
+        QTest::newRow("Esc") << "esc" << false;
+        QTest::newRow("Alt+N") << "alt-n" << false;
+        QTest::newRow("close box of the question") << "close box" << true;
+    }
+
+    void quitQuestion()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, quits);
+        TForm1* f = Form1;
+        f->Button1->click();
+        f->Edit3->setText(QStringLiteral("3"));
+        const int shownProblem = ProblemNo;
+        QSignalSpy closed(f, &TForm1::Closed);
+
+        QString title, text, defaultCaption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList captions;
+        ModalHelper helper([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                modal->close();
+                return;
+            }
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            for (QAbstractButton* b : box->buttons())
+                captions << b->text();
+            if (box->defaultButton())
+                defaultCaption = box->defaultButton()->text();
+            if (answer == QLatin1String("yes"))
+                QTest::mouseClick(ButtonCalled(box, QStringLiteral("はい(&Y)")), Qt::LeftButton);
+            else if (answer == QLatin1String("no"))
+                QTest::mouseClick(ButtonCalled(box, QStringLiteral("いいえ(&N)")), Qt::LeftButton);
+            else if (answer == QLatin1String("enter"))
+                QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+            else if (answer == QLatin1String("esc"))
+                QTest::keyClick(KeyTarget(box), Qt::Key_Escape);
+            else if (answer == QLatin1String("alt-y"))
+                QTest::keyClick(KeyTarget(box), Qt::Key_Y, Qt::AltModifier);
+            else if (answer == QLatin1String("alt-n"))
+                QTest::keyClick(KeyTarget(box), Qt::Key_N, Qt::AltModifier);
+            else
+                box->close();
+        });
+        f->Button2->setFocus();
+        QTest::keyClick(f->Button2, Qt::Key_Return);
+
+        QVERIFY(helper.Answered());
+        QCOMPARE(title, QStringLiteral("確認"));
+        QCOMPARE(text, QStringLiteral("本当に終了しますか"));
+        QCOMPARE(icon, QMessageBox::Question);
+        captions.sort();
+        QCOMPARE(captions, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}));
+        QCOMPARE(defaultCaption, QStringLiteral("はい(&Y)"));
+        QCOMPARE(closed.count(), quits ? 1 : 0);
+        QCOMPARE(f->isVisible(), !quits);
+        if (!quits) {
+            // Everything stays as it was.
+            QCOMPARE(ProblemNo, shownProblem);
+            QCOMPARE(f->Edit3->text(), QStringLiteral("3"));
+        }
+    }
+
+    void closeBoxQuitsWithoutAsking()
+    {
+        fixture->dialogs.closeEveryDialog = true;
+        QSignalSpy closed(Form1, &TForm1::Closed);
+        Form1->close();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(fixture->dialogs.seen.empty());
+    }
+};
+
+QTEST_MAIN(TestPracticeQuit)
+#include "tst_practice_quit.moc"

@@ -1,0 +1,397 @@
+// The practice window as it stands: its controls, the start state, the focus
+// order and the keys that move between controls.
+#include "EntryEdit.h"
+#include "Fonts.h"
+#include "PracticeFixture.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include <memory>
+
+namespace {
+
+QWidget* Control(const QString& name)
+{
+    TForm1* f = Form1;
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"Panel1", f->Panel1},   {"Edit1", f->Edit1},     {"Label1", f->Label1},   {"Edit2", f->Edit2},
+        {"Label2", f->Label2},   {"Edit3", f->Edit3},     {"Label7", f->Label7},   {"Edit4", f->Edit4},
+        {"GroupBox1", f->GroupBox1}, {"Label3", f->Label3}, {"Label5", f->Label5}, {"Label4", f->Label4},
+        {"Label6", f->Label6},   {"Memo1", f->Memo1},     {"Panel2", f->Panel2},   {"Button1", f->Button1},
+        {"Button4", f->Button4}, {"Button5", f->Button5}, {"Button3", f->Button3}, {"Button6", f->Button6},
+        {"Button2", f->Button2},
+    };
+    for (const auto& [n, w] : controls)
+        if (name == QLatin1String(n))
+            return w;
+    return nullptr;
+}
+
+QString TextOf(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return m->toPlainText();
+    return {};
+}
+
+// The columns a field's text is drawn in, its frame left aside.
+struct Ink {
+    int left = -1;
+    int right = -1;
+    int width() const { return left < 0 ? 0 : right - left + 1; }
+};
+
+Ink InkOf(const QImage& picture)
+{
+    Ink ink;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int frame = 2;
+    for (int x = frame; x < image.width() - frame; ++x) {
+        for (int y = frame; y < image.height() - frame; ++y) {
+            if (qGray(image.pixel(x, y)) < 170) {
+                if (ink.left < 0)
+                    ink.left = x;
+                ink.right = x;
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
+class TestPracticeWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PracticeFixture> fixture;
+
+private slots:
+    void initTestCase() { PrepareLook(); }
+    void init()
+    {
+        fixture = std::make_unique<PracticeFixture>();
+        QVERIFY(fixture->ready);
+    }
+    void cleanup() { fixture.reset(); }
+
+    void window()
+    {
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("もくぴた"));
+        QCOMPARE(Form1->size(), QSize(469, 223));
+        QCOMPARE(Form1->minimumSize(), QSize(469, 223));
+        QCOMPARE(Form1->maximumSize(), QSize(469, 223));
+        QCOMPARE(QFontInfo(Form1->font()).pixelSize(), 12);
+        QCOMPARE(Form1->font().family(), kPGothic);
+        // Centred as a whole, give or take the frame the desktop draws round it.
+        const QPoint offCentre = Form1->frameGeometry().center() - Form1->screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        QCOMPARE(Form1->Panel1->geometry(), QRect(0, 0, 469, 223));
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+
+        const auto row = [](const char* name, const char* parent, QRect geometry, const QString& text) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry << text;
+        };
+        row("Edit1", "Panel1", {4, 36, 57, 56}, {});
+        row("Label1", "Panel1", {64, 44, 40, 40}, QStringLiteral("÷"));
+        row("Edit2", "Panel1", {109, 36, 49, 56}, {});
+        row("Label2", "Panel1", {164, 40, 23, 45}, QStringLiteral("="));
+        row("Edit3", "Panel1", {192, 36, 61, 56}, {});
+        row("Label7", "Panel1", {256, 72, 41, 16}, QStringLiteral("あまり"));
+        row("Edit4", "Panel1", {300, 44, 57, 48}, {});
+        row("GroupBox1", "Panel1", {368, 16, 93, 89}, QStringLiteral("学習状況"));
+        row("Label3", "GroupBox1", {8, 24, 42, 12}, QStringLiteral("問題数："));
+        row("Label5", "GroupBox1", {56, 24, 12, 19}, QStringLiteral("0"));
+        row("Label4", "GroupBox1", {8, 52, 42, 12}, QStringLiteral("正解数："));
+        row("Label6", "GroupBox1", {56, 51, 12, 19}, QStringLiteral("0"));
+        row("Memo1", "Panel1", {32, 92, 49, 41}, {});
+        row("Panel2", "Panel1", {1, 132, 467, 90}, {});
+        row("Button1", "Panel2", {20, 16, 149, 25}, QStringLiteral("れんしゅう\u3000を\u3000はじめる"));
+        row("Button4", "Panel2", {177, 16, 114, 25}, QStringLiteral("こたえ\u3000あわせ"));
+        row("Button5", "Panel2", {300, 16, 75, 25}, QStringLiteral("ほぞん"));
+        row("Button3", "Panel2", {20, 52, 149, 25}, QStringLiteral("はじめから\u3000やりなおす"));
+        row("Button6", "Panel2", {300, 52, 75, 25}, QStringLiteral("いんさつ"));
+        row("Button2", "Panel2", {384, 52, 75, 25}, QStringLiteral("おわる"));
+    }
+
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QWidget* w = Control(name);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), Control(parent));
+        QCOMPARE(TextOf(w), text);
+        QCOMPARE(w->pos(), geometry.topLeft());
+        if (qobject_cast<QLabel*>(w)) {
+            // A label takes at least its designed size and grows with its text.
+            QVERIFY2(w->width() >= geometry.width() && w->height() >= geometry.height(), qPrintable(name));
+            QVERIFY(w->width() >= w->sizeHint().width());
+        } else {
+            QCOMPARE(w->size(), geometry.size());
+        }
+    }
+
+    void fonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Edit1") << "Edit1" << kUIGothic << 48 << false;
+        QTest::newRow("Label1") << "Label1" << kPGothic << 40 << false;
+        QTest::newRow("Edit2") << "Edit2" << kUIGothic << 48 << false;
+        QTest::newRow("Label2") << "Label2" << kPGothic << 45 << false;
+        QTest::newRow("Edit3") << "Edit3" << kUIGothic << 48 << false;
+        QTest::newRow("Label7") << "Label7" << kPGothic << 16 << false;
+        QTest::newRow("Edit4") << "Edit4" << kPGothic << 40 << false;
+        QTest::newRow("Label3") << "Label3" << kPGothic << 12 << false;
+        QTest::newRow("Label5") << "Label5" << kGothic << 19 << true;
+        QTest::newRow("Label4") << "Label4" << kPGothic << 12 << false;
+        QTest::newRow("Label6") << "Label6" << kGothic << 19 << true;
+        QTest::newRow("Memo1") << "Memo1" << kPGothic << 19 << false;
+        QTest::newRow("Button1") << "Button1" << kPGothic << 12 << false;
+        QTest::newRow("GroupBox1") << "GroupBox1" << kPGothic << 12 << false;
+    }
+
+    void fonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QWidget* w = Control(name);
+        QCOMPARE(w->font().family(), family);
+        QCOMPARE(w->font().pixelSize(), pixels);
+        QCOMPARE(w->font().bold(), bold);
+        // The desktop's face is mapped onto an installed Japanese face.
+        QVERIFY2(QFontInfo(w->font()).family().startsWith(QLatin1String("IPA")),
+                 qPrintable(QFontInfo(w->font()).family()));
+    }
+
+    void colours()
+    {
+        QCOMPARE(Form1->Edit3->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(Form1->Edit4->palette().color(QPalette::Active, QPalette::Text), QColor(0x80, 0, 0));
+        QCOMPARE(Form1->Label5->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(Form1->Label6->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
+    }
+
+    void settings()
+    {
+        TForm1* f = Form1;
+        QVERIFY(!f->Edit1->isEnabled());
+        QVERIFY(!f->Edit2->isEnabled());
+        QVERIFY(f->Edit3->isEnabled());
+        QVERIFY(f->Edit4->isEnabled());
+        QCOMPARE(f->Edit3->maxLength(), 2);
+        QCOMPARE(f->Edit4->maxLength(), 2);
+        QVERIFY(!f->Memo1->isVisible());
+        QCOMPARE(f->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        // Typed digits go straight in, not through the input method.
+        QVERIFY(!f->Edit3->testAttribute(Qt::WA_InputMethodEnabled));
+        QVERIFY(!f->Edit4->testAttribute(Qt::WA_InputMethodEnabled));
+        QVERIFY(f->Edit3->inputMethodHints() & Qt::ImhLatinOnly);
+        QVERIFY(f->Edit4->inputMethodHints() & Qt::ImhLatinOnly);
+        QCOMPARE(f->Panel2->frameShape(), QFrame::Box);
+        QCOMPARE(f->Panel2->frameShadow(), QFrame::Sunken);
+        QCOMPARE(f->Panel2->frameWidth(), 2);
+    }
+
+    void typingMoreThanTwoCharacters()
+    {
+        QTest::keyClicks(Form1->Edit3, QStringLiteral("123"));
+        QCOMPARE(Form1->Edit3->text(), QStringLiteral("12"));
+        QTest::keyClicks(Form1->Edit4, QStringLiteral("456"));
+        QCOMPARE(Form1->Edit4->text(), QStringLiteral("45"));
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessible");
+        QTest::newRow("Edit1") << "Edit1" << QStringLiteral("わられるかず");
+        QTest::newRow("Edit2") << "Edit2" << QStringLiteral("わるかず");
+        QTest::newRow("Edit3") << "Edit3" << QStringLiteral("こたえ");
+        QTest::newRow("Edit4") << "Edit4" << QStringLiteral("あまり");
+        QTest::newRow("Label5") << "Label5" << QStringLiteral("もんだいすう");
+        QTest::newRow("Label6") << "Label6" << QStringLiteral("せいかいすう");
+        // A button is called by its caption.
+        QTest::newRow("Button1") << "Button1" << QStringLiteral("れんしゅう\u3000を\u3000はじめる");
+        QTest::newRow("Button2") << "Button2" << QStringLiteral("おわる");
+        QTest::newRow("Button3") << "Button3" << QStringLiteral("はじめから\u3000やりなおす");
+        QTest::newRow("Button4") << "Button4" << QStringLiteral("こたえ\u3000あわせ");
+        QTest::newRow("Button5") << "Button5" << QStringLiteral("ほぞん");
+        QTest::newRow("Button6") << "Button6" << QStringLiteral("いんさつ");
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, accessible);
+        QVERIFY(!accessible.isEmpty());
+        QCOMPARE(Control(name)->accessibleName(), accessible);
+    }
+
+    void startState()
+    {
+        TForm1* f = Form1;
+        for (QLineEdit* e : {f->Edit1, f->Edit2, static_cast<QLineEdit*>(f->Edit3), static_cast<QLineEdit*>(f->Edit4)})
+            QVERIFY(e->text().isEmpty());
+        QCOMPARE(f->Label5->text(), QStringLiteral("0"));
+        QCOMPARE(f->Label6->text(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), f->Button1);
+        QCOMPARE(ProblemNo, 0);
+        QCOMPARE(CorrectCount, 0);
+    }
+
+    void creatingTheWindowResetsTheDrill()
+    {
+        fixture.reset();
+        DrawNext();
+        DrawNext();
+        CorrectCount = 1;
+        fixture = std::make_unique<PracticeFixture>();
+        QCOMPARE(ProblemNo, 0);
+        QCOMPARE(CorrectCount, 0);
+        QCOMPARE(Problems[1].Dividend, kEmptyMark);
+    }
+
+    void tabOrder()
+    {
+        TForm1* f = Form1;
+        // Edit1 and Edit2 are disabled and Memo1 is hidden, so they are skipped;
+        // the remainder entry is reached from the quotient entry by Enter only.
+        const QWidget* expected[] = {f->Button1, f->Button2, f->Button3, f->Button5,
+                                     f->Button4, f->Button6, f->Edit4,   f->Edit3};
+        f->Edit3->setFocus();
+        QCOMPARE(QApplication::focusWidget(), f->Edit3);
+        for (const QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f->Edit4);
+    }
+
+    void remainderEntryKeepsItsTextUnselected_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab from the last button") << false;
+        QTest::newRow("Shift+Tab from the quotient entry") << true;
+    }
+
+    void remainderEntryKeepsItsTextUnselected()
+    {
+        QFETCH(bool, backwards);
+        TForm1* f = Form1;
+        f->Edit4->setText(QStringLiteral("3"));
+        if (backwards) {
+            f->Edit3->setFocus();
+            QTest::keyClick(f->Edit3, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            f->Button6->setFocus();
+            QTest::keyClick(f->Button6, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), f->Edit4);
+        QVERIFY(!f->Edit4->hasSelectedText());
+        // Typing therefore adds to the text instead of replacing it.
+        QTest::keyClick(f->Edit4, '1');
+        QCOMPARE(f->Edit4->text(), QStringLiteral("31"));
+    }
+
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("keypad Enter") << Qt::Key_Enter;
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(Qt::Key, key);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(ProblemNo, 1);
+        QCOMPARE(Form1->Edit1->text(), QString::number(Shown().Dividend));
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit3);
+    }
+
+    void startShowsTheFirstProblem()
+    {
+        TForm1* f = Form1;
+        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        QCOMPARE(ProblemNo, 1);
+        QCOMPARE(f->Edit1->text(), QString::number(Problems[1].Dividend));
+        QCOMPARE(f->Edit2->text(), QString::number(Problems[1].Divisor));
+        QCOMPARE(f->Label5->text(), QStringLiteral("1"));
+        QCOMPARE(f->Label6->text(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), f->Edit3);
+        QVERIFY(fixture->dialogs.seen.empty());
+    }
+
+    void bigNumbersShowWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two-digit dividend") << "Edit1" << "88";
+        QTest::newRow("divisor") << "Edit2" << "8";
+        QTest::newRow("two-digit quotient typed") << "Edit3" << "88";
+        QTest::newRow("two-digit remainder typed") << "Edit4" << "88";
+    }
+
+    void bigNumbersShowWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        auto* edit = qobject_cast<QLineEdit*>(Control(name));
+        // The same field, far wider, shows the number whole for comparison.
+        QLineEdit wide;
+        wide.setFont(edit->font());
+        wide.setPalette(edit->palette());
+        wide.setEnabled(edit->isEnabled());
+        wide.setFixedSize(400, edit->height());
+        wide.setText(text);
+        wide.show();
+        if (edit->isEnabled()) {
+            edit->setFocus();
+            QTest::keyClicks(edit, text);  // leaves the cursor after the number
+            edit->clearFocus();             // and the cursor itself out of the picture
+        } else {
+            edit->setText(text);
+        }
+        QCOMPARE(edit->text(), text);
+        const Ink shown = InkOf(edit->grab().toImage());
+        const Ink whole = InkOf(wide.grab().toImage());
+        QVERIFY(whole.width() > 10);
+        QCOMPARE(shown.width(), whole.width());
+        QVERIFY2(shown.left >= 2, "touches the left frame");
+        QVERIFY2(shown.right <= edit->width() - 3, "touches the right frame");
+    }
+};
+
+QTEST_MAIN(TestPracticeWindow)
+#include "tst_practice_window.moc"

@@ -22,7 +22,9 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
         CannotCreate(path);
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the disk takes only in part says so here;
+    // through the buffer, a short write at commit went unnoticed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         CannotCreate(path);
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw AppError("ストリームへの書き込みエラー");

@@ -40,6 +40,16 @@ void ShowMessage(QWidget* parent, const QString& text)
     ShowModal(box);
 }
 
+bool ConfirmReplace(QWidget* parent, const QString& title, const QString& path)
+{
+    // The file dialog's own words, translated as the dialog translates them.
+    const QString question = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(path).fileName());
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return ShowModal(box) == QMessageBox::Yes;
+}
+
 bool ConfirmQuit(QWidget* parent)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("本当に終了しますか"),

@@ -20,6 +20,10 @@ void ShowErrorBox(QWidget* parent, const QString& message);
 // The plain message box: no icon, one OK button.
 void ShowMessage(QWidget* parent, const QString& text);
 
+// Asks whether the existing file at `path` may be replaced, in the words of
+// the save dialog's own overwrite question. True only for Yes.
+bool ConfirmReplace(QWidget* parent, const QString& title, const QString& path);
+
 // Asks whether to quit. False only when the user answers No (the button, its
 // access key or Esc); closing the box with its close box is not a No.
 bool ConfirmQuit(QWidget* parent);

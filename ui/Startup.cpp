@@ -4,11 +4,21 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "Unit5.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 void PrepareLook()
 {
+    // Qt's own words (the save dialog, its questions) in Japanese, as the
+    // rest of the program speaks.
+    static QTranslator qtWords;
+    if (qtWords.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtWords);
     InstallFontSubstitutions();
     QApplication::setFont(PixelFont(kPGothic, 12));
 }
@@ -20,10 +30,13 @@ void CreateWindows()
     Form1 = new TForm1;
     Form4 = new TForm4;
     Form3 = new TForm3;
+    Form5 = new TForm5;
 }
 
 void DestroyWindows()
 {
+    delete Form5;
+    Form5 = nullptr;
     delete Form3;
     Form3 = nullptr;
     delete Form4;

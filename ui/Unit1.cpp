@@ -1,17 +1,26 @@
 #include "Unit1.h"
 
 #include "Beep.h"
+#include "ComputerName.h"
+#include "CsvName.h"
 #include "EntryEdit.h"
 #include "EntryNumber.h"
 #include "ErrorGuard.h"
+#include "FileWriter.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
+#include "NamePrompt.h"
+#include "ResultsFile.h"
+#include "ResultsReport.h"
+#include "SaveDialog.h"
 #include "ShowModal.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "Unit5.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -229,6 +238,8 @@ void TForm1::BuildControls()
     Button3 = MakeButton(Panel2, QStringLiteral("はじめから　やりなおす"), {20, 52, 149, 25});
     Button6 = MakeButton(Panel2, QStringLiteral("いんさつ"), {300, 52, 75, 25});
     Button2 = MakeButton(Panel2, QStringLiteral("おわる"), {384, 52, 75, 25});
+
+    SaveDialog1 = new SaveDialog(this);
 }
 
 void TForm1::SetFocusOrder()
@@ -375,12 +386,30 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    // The results file comes with its own change.
+    if (ShowModal(*SaveDialog1) != QDialog::Accepted)
+        return;
+    const QString chosen = SaveDialog1->selectedFiles().value(0);
+    // The dialog offers the name as chosen, not as written, next time.
+    SaveDialog1->selectFile(chosen);
+
+    const std::vector<std::string> lines = ResultsFileLines();
+    const QString target = QString::fromStdString(WithCsvExtension(chosen.toStdString()));
+    // The dialog asked about the name chosen; a different file written in its
+    // place is asked about on its own.
+    if (target != chosen && QFileInfo::exists(target) && !ConfirmReplace(this, SaveDialog1->windowTitle(), target))
+        return;
+    WriteWholeFile(target, QByteArray::fromStdString(ResultsFileBytes(lines)));
 }
 
 void TForm1::Button6Click()
 {
-    // The results report comes with its own change.
+    Form5->Memo1->clear();
+    const QString name = AskPupilName(this, QString::fromStdString(ComputerName()));
+    QStringList report;
+    for (const std::string& line : ReportLines(name.toStdString()))
+        report << QString::fromStdString(line);
+    Form5->SetReport(report);
+    ShowModal(*Form5);
 }
 
 void TForm1::Edit3KeyPress(QChar& key)

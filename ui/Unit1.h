@@ -6,6 +6,7 @@
 
 class EntryEdit;
 class QFrame;
+class SaveDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,7 @@ public:
     QPushButton* Button3 = nullptr;
     QPushButton* Button6 = nullptr;
     QPushButton* Button2 = nullptr;
+    SaveDialog* SaveDialog1 = nullptr;
 
     void FormCreate();
     void FormShow();

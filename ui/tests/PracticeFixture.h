@@ -121,6 +121,29 @@ inline void TypeCharacter(QWidget* widget, QChar ch, Qt::Key key = Qt::Key_unkno
     QTest::sendKeyEvent(QTest::Release, widget, key, QString(ch), Qt::NoModifier);
 }
 
+// Plays one problem by keys: the shown problem becomes dividend ÷ divisor and
+// the pupil types the two numbers, pressing Enter after each and in the verdict.
+inline void Play(int dividend, int divisor, const QString& quotient, const QString& remainder)
+{
+    MakeShownProblem(dividend, divisor);
+    QTest::keyClicks(Form1->Edit3, quotient);
+    QTest::keyClick(Form1->Edit3, Qt::Key_Return);
+    QTest::keyClicks(Form1->Edit4, remainder);
+    ModalHelper verdict = PressEnterInNextDialog();
+    QTest::keyClick(Form1->Edit4, Qt::Key_Return);
+    QVERIFY(verdict.Answered());
+}
+
+// 23 ÷ 5 answered 4 remainder 3 (right), 17 ÷ 3 answered 4 remainder 2
+// (wrong), and the third problem shown.
+inline void PlayTwoAnswersByKeys()
+{
+    QTest::keyClick(Form1->Button1, Qt::Key_Return);
+    Play(23, 5, "4", "3");
+    Play(17, 3, "4", "2");
+    QCOMPARE(ProblemNo, 3);
+}
+
 // The window set of start-up, with Form1 shown and active, and the beeps
 // counted instead of sounded.
 class PracticeFixture {

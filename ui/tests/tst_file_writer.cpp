@@ -1,14 +1,11 @@
 #include "AppError.h"
+#include "FileSystemLimits.h"
 #include "FileWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/fsuid.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,45 +32,6 @@ QString MessageOf(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-// Root may write anywhere; while one of these lives, this thread's file
-// access is checked as an ordinary user's, so permissions refuse as they
-// would for a pupil's account.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser() : previous_(getuid() == 0 ? setfsuid(65534) : -1) {}
-    ~AsOrdinaryUser()
-    {
-        if (previous_ != -1)
-            setfsuid(static_cast<uid_t>(previous_));
-    }
-
-private:
-    int previous_;
-};
-
-// Files may grow to `bytes` while one of these lives; a longer write fails
-// as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 }  // namespace
 
 class TestFileWriter : public QObject {
@@ -82,6 +40,7 @@ private slots:
     void writesTheBytesAndReplacesAnOldFile();
     void folderThatRefusesWritingCreatesNothing();
     void readOnlyFileIsLeftAlone();
+    void fullDiskLeavesTheOldFileIntact_data();
     void fullDiskLeavesTheOldFileIntact();
 };
 
@@ -101,14 +60,14 @@ void TestFileWriter::folderThatRefusesWritingCreatesNothing()
     QTemporaryDir dir;
     const QString folder = dir.filePath("locked");
     QVERIFY(QDir().mkdir(folder));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     const QString path = folder + "/kekka.csv";
     QString message;
     {
-        AsOrdinaryUser user;
+        ReadOnlyFolder locked(folder);
+        if (!locked.Ready())
+            QSKIP("this machine lets no folder refuse writing");
         message = MessageOf(path, "abc");
     }
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(message, QStringLiteral("ファイル %1 を作成できません").arg(path));
     QVERIFY(QDir(folder).isEmpty());
 }
@@ -128,8 +87,18 @@ void TestFileWriter::readOnlyFileIsLeftAlone()
     QCOMPARE(ReadAll(path), QByteArray("old"));
 }
 
+void TestFileWriter::fullDiskLeavesTheOldFileIntact_data()
+{
+    QTest::addColumn<int>("size");
+    // Qt's file buffer holds 16 KiB: a short write of a smaller file shows
+    // only when the buffer is flushed.
+    QTest::newRow("content larger than the write buffer") << 64 * 1024;
+    QTest::newRow("content that fits the write buffer") << 6 * 1024;
+}
+
 void TestFileWriter::fullDiskLeavesTheOldFileIntact()
 {
+    QFETCH(int, size);
     QTemporaryDir dir;
     const QString path = dir.filePath("kekka.csv");
     const QByteArray old(100, 'o');
@@ -137,7 +106,7 @@ void TestFileWriter::fullDiskLeavesTheOldFileIntact()
     QString message;
     {
         FileSizeLimit limit(4096);
-        message = MessageOf(path, QByteArray(64 * 1024, 'n'));
+        message = MessageOf(path, QByteArray(size, 'n'));
     }
     QCOMPARE(message, QStringLiteral("ストリームへの書き込みエラー"));
     QCOMPARE(ReadAll(path), old);

@@ -1,0 +1,38 @@
+#include "SaveDialog.h"
+
+#include "ShowModal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+
+SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent)
+{
+    // Qt's own dialog rather than the desktop's, so that every desktop asks
+    // the same way; it asks before overwriting and can be resized.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
+}
+
+void SaveDialog::accept()
+{
+    const auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = nameEdit ? nameEdit->text() : QString();
+    if (!typed.isEmpty()) {
+        const QFileInfo chosen(QDir(directory()).absoluteFilePath(typed));
+        if (!chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
+            const QString text =
+                QCoreApplication::translate("QFileDialog",
+                                            "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                    .arg(QDir::toNativeSeparators(chosen.absolutePath()));
+            QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+            ShowModal(box);
+            return;
+        }
+    }
+    QFileDialog::accept();
+}

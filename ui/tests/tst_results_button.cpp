@@ -1,0 +1,159 @@
+// The results button of the practice window: the name prompt, and the report
+// the results window opens with.
+#include "ComputerName.h"
+#include "NamePrompt.h"
+#include "PracticeFixture.h"
+#include "Unit5.h"
+
+#include <QPlainTextEdit>
+
+#include <memory>
+
+namespace {
+
+struct Opened {
+    QStringList lines;  // what Memo1 held when the results window opened
+    bool shown = false;
+};
+
+// Answers the name prompt with `answer`, then looks at the results window
+// and closes it with its close box.
+ModalHelper AnswerNamePrompt(const std::function<void(NamePromptDialog*)>& answer, Opened& opened,
+                             std::shared_ptr<ModalHelper>& results)
+{
+    return ModalHelper(
+        [&, answer](QWidget* modal) {
+            results = std::make_shared<ModalHelper>(
+                [&](QWidget* window) {
+                    opened.shown = true;
+                    opened.lines = Form5->MemoLines();
+                    window->close();
+                },
+                "TForm5");
+            answer(qobject_cast<NamePromptDialog*>(modal));
+        },
+        "NamePromptDialog");
+}
+
+void TypeNameAndPressOk(NamePromptDialog* prompt)
+{
+    prompt->Edit->setText(QStringLiteral("はなこ"));
+    QTest::keyClick(prompt->Edit, Qt::Key_Return);
+}
+
+}  // namespace
+
+class TestResultsButton : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PracticeFixture> fixture;
+
+    Opened OpenResults(const std::function<void(NamePromptDialog*)>& answer)
+    {
+        Opened opened;
+        std::shared_ptr<ModalHelper> results;
+        ModalHelper prompt = AnswerNamePrompt(answer, opened, results);
+        QTest::mouseClick(Form1->Button6, Qt::LeftButton);
+        [&] { QVERIFY(prompt.Answered()); }();
+        return opened;
+    }
+
+private slots:
+    void initTestCase() { PrepareLook(); }
+    void init()
+    {
+        fixture = std::make_unique<PracticeFixture>();
+        QVERIFY(fixture->ready);
+    }
+    void cleanup() { fixture.reset(); }
+
+    void playedRunFillsTheReport()
+    {
+        PlayTwoAnswersByKeys();
+        const Opened opened = OpenResults(TypeNameAndPressOk);
+        QVERIFY(opened.shown);
+        const QStringList expected{
+            QStringLiteral("    あまりのある わりざん の れんしゅう　[はなこ ]"),
+            QString(),
+            QStringLiteral("       もんだい数：2   せいかい数： 1   せいとう率：50.0 %"),
+            QString(),
+            QStringLiteral("[○]( 1)23 ÷  5 =  4 あまり [ 3]     ( 1)23 ÷  5 = [        ] あまり [        ]"),
+            QStringLiteral("[×]( 2)17 ÷  3 =  4 あまり [ 2]     ( 2)17 ÷  3 = [        ] あまり [        ]"),
+        };
+        QCOMPARE(opened.lines, expected);
+        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
+    }
+
+    void namePromptAnswers_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("OK after typing") << "ok" << true;
+        QTest::newRow("Enter after typing") << "enter" << true;
+        QTest::newRow("キャンセル after typing") << "cancel" << false;
+        QTest::newRow("Esc after typing") << "esc" << false;
+        QTest::newRow("close box after typing") << "close" << false;
+    }
+
+    void namePromptAnswers()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, edited);
+        QTest::keyClick(Form1->Button1, Qt::Key_Return);
+        QString offered;
+        const Opened opened = OpenResults([&](NamePromptDialog* prompt) {
+            offered = prompt->Edit->text();
+            prompt->Edit->setText(QStringLiteral("はなこ"));
+            if (how == "ok")
+                QTest::mouseClick(prompt->OkButton, Qt::LeftButton);
+            else if (how == "enter")
+                QTest::keyClick(prompt->Edit, Qt::Key_Return);
+            else if (how == "cancel")
+                QTest::mouseClick(prompt->CancelButton, Qt::LeftButton);
+            else if (how == "esc")
+                QTest::keyClick(prompt->Edit, Qt::Key_Escape);
+            else
+                prompt->close();
+        });
+        const QString host = QString::fromStdString(ComputerName());
+        QCOMPARE(offered, host);
+        QVERIFY(opened.shown);
+        const QString name = edited ? QStringLiteral("はなこ") : host;
+        QCOMPARE(opened.lines.value(0), QStringLiteral("    あまりのある わりざん の れんしゅう　[%1 ]").arg(name));
+    }
+
+    void nothingAnsweredStillOpens_data()
+    {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("before the first problem") << false;
+        QTest::newRow("first problem shown") << true;
+    }
+
+    void nothingAnsweredStillOpens()
+    {
+        QFETCH(bool, started);
+        if (started)
+            QTest::keyClick(Form1->Button1, Qt::Key_Return);
+        const Opened opened = OpenResults(TypeNameAndPressOk);
+        QVERIFY(opened.shown);
+        QCOMPARE(opened.lines.size(), 4);
+        QCOMPARE(opened.lines[2], QStringLiteral("       もんだい数：0   せいかい数： 0   せいとう率：なし"));
+        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
+    }
+
+    // Closed with its close box, the window keeps its text until the next
+    // press of the results button lays the report out anew.
+    void reportIsLaidOutAnewEachTime()
+    {
+        PlayTwoAnswersByKeys();
+        OpenResults(TypeNameAndPressOk);
+        QCOMPARE(Form5->MemoLines().size(), 6);
+        Form5->Memo1->appendPlainText(QStringLiteral("かきこみ"));
+        const Opened again = OpenResults(TypeNameAndPressOk);
+        QCOMPARE(again.lines.size(), 6);
+        QVERIFY(!again.lines.contains(QStringLiteral("かきこみ")));
+    }
+};
+
+QTEST_MAIN(TestResultsButton)
+#include "tst_results_button.moc"

@@ -1,10 +1,11 @@
 #include "NamePrompt.h"
 
+#include "DialogLook.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,8 +16,7 @@ constexpr int kMaxNameLength = 255;
 }  // namespace
 
 NamePromptDialog::NamePromptDialog(QWidget* parent, const QString& initial)
-    // A title bar with the close box only: no minimise, maximise or help.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kDialogFrame)
 {
     setWindowTitle(QStringLiteral("名前の入力"));
 
@@ -50,13 +50,13 @@ NamePromptDialog::NamePromptDialog(QWidget* parent, const QString& initial)
 
     // The box opens with the name ready to be typed over.
     Edit->setFocus();
-    CentreOnDesktop();
+    PlaceOnDesktop();
 }
 
-void NamePromptDialog::CentreOnDesktop()
+void NamePromptDialog::PlaceOnDesktop()
 {
     adjustSize();
-    move(screen()->virtualGeometry().center() - rect().center());
+    CentreOnDesktop(*this);
 }
 
 QString AskPupilName(QWidget* parent, const QString& initial)

@@ -21,7 +21,7 @@ public:
     QPushButton* CancelButton = nullptr;
 
 private:
-    void CentreOnDesktop();
+    void PlaceOnDesktop();
 };
 
 // Shows the input box modally. OK (or Enter) gives the text as edited;

@@ -1,13 +1,12 @@
 #pragma once
 // The right-answer dialog: a red ring and an OK button.
-#include <QDialog>
+#include "VerdictDialog.h"
 
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
 
-class TForm3 : public QDialog {
+class TForm3 : public VerdictDialog {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
@@ -18,12 +17,7 @@ public:
 
     void BitBtn1Click();
 
-protected:
-    // QDialog takes Esc for Cancel; this dialog has no cancel button.
-    void keyPressEvent(QKeyEvent* event) override;
 
-private:
-    void CentreOnDesktop();
 };
 
 extern TForm3* Form3;

@@ -1,14 +1,13 @@
 #pragma once
 // The wrong-answer dialog: a blue cross, the correct answer and an OK button.
-#include <QDialog>
+#include "VerdictDialog.h"
 
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QString;
 class QWidget;
 
-class TForm4 : public QDialog {
+class TForm4 : public VerdictDialog {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
@@ -21,12 +20,7 @@ public:
     QLabel* Label1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-protected:
-    // QDialog takes Esc for Cancel; this dialog has no cancel button.
-    void keyPressEvent(QKeyEvent* event) override;
 
-private:
-    void CentreOnDesktop();
 };
 
 extern TForm4* Form4;

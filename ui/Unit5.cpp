@@ -1,41 +1,28 @@
 #include "Unit5.h"
 
+#include "DialogLook.h"
 #include "ErrorGuard.h"
 #include "Fonts.h"
 #include "ReportPrinter.h"
 
 #include <QFrame>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5(QWidget* parent)
-    // A title bar with the close box only: no minimise, maximise or help.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      OpenPrinter(OpenDefaultPrinter)
+    : QDialog(parent, kDialogFrame), OpenPrinter(OpenDefaultPrinter)
 {
-    setWindowTitle(QStringLiteral("けっか"));
-    setFixedSize(362, 344);
-    setFont(PixelFont(kPGothic, 12));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
-    setAutoFillBackground(true);
-
     BuildControls();
     ConnectHandlers();
-    CentreOnDesktop();
+    CentreOnDesktop(*this);
 }
 
 void TForm5::BuildControls()
 {
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(0, 0, 362, 344);
+    Panel1 = LayOutDialog(*this, QStringLiteral("けっか"), {362, 344});
 
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setGeometry(24, 28, 317, 249);
@@ -95,9 +82,3 @@ void TForm5::Button2Click()
     close();
 }
 
-void TForm5::CentreOnDesktop()
-{
-    // Placed once here: a dialog that has been moved is not re-placed by Qt
-    // over whichever window happens to be its parent.
-    move(screen()->virtualGeometry().center() - rect().center());
-}

@@ -40,7 +40,6 @@ public:
 private:
     void BuildControls();
     void ConnectHandlers();
-    void CentreOnDesktop();
 };
 
 extern TForm5* Form5;

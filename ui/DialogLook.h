@@ -1,0 +1,28 @@
+#pragma once
+// What the program's dialogs share: a title bar with the close box only, a
+// client area of fixed size on the button face, 12-px "ＭＳ Ｐゴシック", a
+// raised panel filling the client area, and a place in the middle of the
+// desktop.
+#include <QSize>
+#include <QString>
+#include <Qt>
+
+class QDialog;
+class QFrame;
+class QPushButton;
+class QWidget;
+
+// No minimise, maximise or help button.
+inline constexpr Qt::WindowFlags kDialogFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// Gives `dialog` its caption, fixed client size, face and font, and returns
+// the panel that fills it.
+QFrame* LayOutDialog(QDialog& dialog, const QString& caption, QSize client);
+
+// The OK button with its glyph, the dialog's default button.
+QPushButton* MakeOkButton(QWidget* parent, int left, int top);
+
+// Placed once, when built: a dialog that has been moved is not re-placed by
+// Qt over whichever window happens to be its parent.
+void CentreOnDesktop(QWidget& window);

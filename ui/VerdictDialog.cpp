@@ -1,0 +1,16 @@
+#include "VerdictDialog.h"
+
+#include "DialogLook.h"
+
+#include <QKeyEvent>
+
+VerdictDialog::VerdictDialog(QWidget* parent) : QDialog(parent, kDialogFrame) {}
+
+void VerdictDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -4,10 +4,13 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QIcon>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 QFrame* LayOutDialog(QDialog& dialog, const QString& caption, QSize client)
 {
@@ -25,9 +28,29 @@ QFrame* LayOutDialog(QDialog& dialog, const QString& caption, QSize client)
     return panel;
 }
 
+namespace {
+
+// The OK glyph, a green tick, drawn here rather than looked up in the icon
+// theme: the theme search costs more at start-up than the whole window.
+QIcon OkGlyph()
+{
+    static const QIcon glyph = [] {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0x1E, 0x8C, 0x1E), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF{QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)});
+        return QIcon(pixmap);
+    }();
+    return glyph;
+}
+
+}  // namespace
+
 QPushButton* MakeOkButton(QWidget* parent, int left, int top)
 {
-    auto* button = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), parent);
+    auto* button = new QPushButton(OkGlyph(), QStringLiteral("OK"), parent);
     button->setGeometry(left, top, 75, 25);
     button->setDefault(true);
     return button;

@@ -239,7 +239,8 @@ void TForm1::BuildControls()
     Button6 = MakeButton(Panel2, QStringLiteral("いんさつ"), {300, 52, 75, 25});
     Button2 = MakeButton(Panel2, QStringLiteral("おわる"), {384, 52, 75, 25});
 
-    SaveDialog1 = new SaveDialog(this);
+    // SaveDialog1 is built at the first save: Qt's file dialog costs more to
+    // build than the rest of the window, and most runs are never saved.
 }
 
 void TForm1::SetFocusOrder()
@@ -386,6 +387,8 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
+    if (!SaveDialog1)
+        SaveDialog1 = new SaveDialog(this);
     if (ShowModal(*SaveDialog1) != QDialog::Accepted)
         return;
     const QString chosen = SaveDialog1->selectedFiles().value(0);

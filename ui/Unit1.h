@@ -39,7 +39,7 @@ public:
     QPushButton* Button3 = nullptr;
     QPushButton* Button6 = nullptr;
     QPushButton* Button2 = nullptr;
-    SaveDialog* SaveDialog1 = nullptr;
+    SaveDialog* SaveDialog1 = nullptr;  // built at the first save
 
     void FormCreate();
     void FormShow();

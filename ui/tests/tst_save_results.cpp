@@ -113,23 +113,27 @@ private slots:
 
     void dialogSettings()
     {
-        QFileDialog* d = Form1->SaveDialog1;
-        QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
-        QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("CSVファイル(*.csv)")});
-        QVERIFY(!d->testOption(QFileDialog::DontConfirmOverwrite));
-        QVERIFY(d->defaultSuffix().isEmpty());
-        QVERIFY(d->isSizeGripEnabled());
-        QVERIFY(d->minimumSize() != d->maximumSize());
-
-        // No name is offered before the first save.
-        QString offered = QStringLiteral("not looked at");
-        ModalHelper look([&](QWidget* modal) {
-            offered = NameField(modal)->text();
-            QTest::keyClick(NameField(modal), Qt::Key_Escape);
-        }, "QFileDialog");
+        bool looked = false;
+        ModalHelper look(
+            [&](QWidget* modal) {
+                auto* d = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(d);
+                looked = true;
+                QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
+                QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("CSVファイル(*.csv)")});
+                QVERIFY(!d->testOption(QFileDialog::DontConfirmOverwrite));
+                QVERIFY(d->defaultSuffix().isEmpty());
+                QVERIFY(d->isSizeGripEnabled());
+                QVERIFY(d->minimumSize() != d->maximumSize());
+                // No name is offered before the first save.
+                QVERIFY(NameField(d)->text().isEmpty());
+                QTest::keyClick(NameField(d), Qt::Key_Escape);
+            },
+            "QFileDialog");
         Save();
         QVERIFY(look.Answered());
-        QVERIFY(offered.isEmpty());
+        QVERIFY(looked);
+        QVERIFY(!look.LeftOpen());
     }
 
     void twoAnswersByteForByte()

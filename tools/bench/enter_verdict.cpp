@@ -1,0 +1,170 @@
+// Time from the Enter key that checks an answer to the verdict dialog on
+// screen, in the program's own window set on an X display.
+//   bench_enter_verdict [answers]          (default 200)
+// Answers are right and wrong in turn, so both dialogs are measured. Prints,
+// per answer:
+//   show_ms <ms>     Enter to the dialog's Show event (the dialog is about to
+//                    be mapped)
+//   painted_ms <ms>  Enter to the dialog's first picture having reached the
+//                    X server (its first paint, flushed, and a round trip to
+//                    the server after it)
+// and once, first_painted_ms for the very first verdict, which also creates
+// the dialog's native window.
+#include "EntryEdit.h"
+#include "Startup.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Waits until the server has handled every request sent so far, the
+// picture of the dialog included. Off an X display there is nothing to wait
+// for.
+void SyncWithDisplay()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// Watches the two verdict dialogs: notes when one is shown and when its first
+// paint is done, then closes it as the pupil's OK would.
+class VerdictWatch : public QObject {
+public:
+    VerdictWatch()
+    {
+        qApp->installEventFilter(this);
+        // A dialog that never paints must not hang the benchmark.
+        giveUp_.setSingleShot(true);
+        giveUp_.setInterval(5000);
+        QObject::connect(&giveUp_, &QTimer::timeout, [this] {
+            if (open_)
+                open_->accept();
+        });
+    }
+    ~VerdictWatch() override { qApp->removeEventFilter(this); }
+
+    // Call right before the Enter key.
+    void Arm()
+    {
+        shownMs = -1;
+        paintedMs = -1;
+        open_ = nullptr;
+        closing_ = false;
+        clock_.start();
+    }
+
+    double shownMs = -1;
+    double paintedMs = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && (watched == Form3 || watched == Form4) && !open_) {
+            shownMs = Elapsed();
+            open_ = static_cast<QDialog*>(watched);
+            giveUp_.start();
+        } else if (event->type() == QEvent::Paint && open_ && !closing_) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == open_) {
+                // A window's paint events are all sent in one pass and the
+                // picture is flushed right after it; a queued call runs only
+                // once that pass is over.
+                closing_ = true;
+                QMetaObject::invokeMethod(
+                    open_,
+                    [this] {
+                        SyncWithDisplay();
+                        paintedMs = Elapsed();
+                        giveUp_.stop();
+                        open_->accept();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    double Elapsed() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+
+    QElapsedTimer clock_;
+    QTimer giveUp_;
+    QDialog* open_ = nullptr;
+    bool closing_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int answers = argc > 1 ? std::atoi(argv[1]) : 200;
+    if (answers < 1) {
+        std::fprintf(stderr, "usage: bench_enter_verdict [answers]\n");
+        return 2;
+    }
+
+    PrepareLook();
+    CreateWindows();
+    Form1->show();
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowExposed(Form1)) {
+        std::fprintf(stderr, "bench_enter_verdict: the practice window was not shown\n");
+        return 1;
+    }
+    // Keys are sent to the entry itself; the window being active only
+    // makes the dialogs' activation the pupil's.
+    if (!QTest::qWaitForWindowActive(Form1, 2000))
+        std::fprintf(stderr, "bench_enter_verdict: the practice window did not become active\n");
+    Form1->Button1->click();
+
+    VerdictWatch watch;
+    for (int n = 0; n < answers; ++n) {
+        // The 500th answer would end the run with a message box; start over
+        // before it.
+        if (ProblemNo >= kMaxProblems) {
+            Form1->Button3->click();
+            Form1->Button1->click();
+        }
+        const TProblem& shown = Problems[static_cast<std::size_t>(ProblemNo)];
+        const bool right = n % 2 == 0;
+        Form1->Edit3->setText(QString::number(shown.Quotient));
+        Form1->Edit4->setText(QString::number(right ? shown.Remainder : shown.Remainder + 1));
+        Form1->Edit4->setFocus();
+        // What the last verdict left to do (the practice window's repaint)
+        // is done before the next Enter, as it is while a pupil types.
+        QTest::qWait(20);
+
+        watch.Arm();
+        QTest::keyClick(Form1->Edit4, Qt::Key_Return);
+        if (watch.paintedMs < 0) {
+            std::fprintf(stderr, "bench_enter_verdict: answer %d: %s\n", n + 1,
+                         watch.shownMs < 0 ? "no verdict dialog opened" : "the verdict dialog never painted");
+            return 1;
+        }
+        if (n == 0)
+            std::printf("first_painted_ms %.3f\n", watch.paintedMs);
+        std::printf("show_ms %.3f\npainted_ms %.3f\n", watch.shownMs, watch.paintedMs);
+    }
+    DestroyWindows();
+    return 0;
+}

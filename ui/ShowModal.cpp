@@ -6,7 +6,11 @@
 
 int ShowModal(QDialog& dialog)
 {
-    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    // Right after another modal window has closed, the owner's activation
+    // may not have arrived yet: the window the dialog belongs to is meant.
+    if (!owner || !owner->isVisible())
+        owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     const int result = dialog.exec();
     if (owner && owner != &dialog && owner->isVisible())
         owner->activateWindow();

@@ -48,6 +48,8 @@ void DestroyWindows()
 int RunProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.mokupita"));
     PrepareLook();
     CreateWindows();
     // Only the practice window's closing ends the program, whatever else is

@@ -78,6 +78,8 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 echo "e2e: display $DISPLAY"
+within 10 xdotool getdisplaygeometry >/dev/null 2>&1 \
+  || fail "display $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!

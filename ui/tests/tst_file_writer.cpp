@@ -49,7 +49,7 @@ void TestFileWriter::writesTheBytesAndReplacesAnOldFile()
     QTemporaryDir dir;
     const QString path = dir.filePath("kekka.csv");
     Write(path, QByteArray(5000, 'x'));
-    const QByteArray bytes("\"1\",\"\x81\x9b\"\r\n", 12);
+    const QByteArray bytes("\"1\",\"\x81\x9b\"\r\n");
     WriteWholeFile(path, bytes);
     QCOMPARE(ReadAll(path), bytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kekka.csv"});

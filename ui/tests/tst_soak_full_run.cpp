@@ -1,0 +1,489 @@
+// A whole run of 500 problems played by the keyboard alone, as a child plays
+// it: keys pressed faster than the windows come and go, Enter pressed twice,
+// Enter in an empty entry, extra Enters while a verdict is opening. Every
+// problem must be judged once, with what was typed, the run must end at 500
+// as decided, and the saved file must list them all.
+#include "ChildKeyboard.h"
+#include "Cp932.h"
+#include "PracticeFixture.h"
+#include "ResultsFile.h"
+#include "Unit4.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+const QString kAnswerPlease = QStringLiteral("こたえを\u3000いれてね。");
+const QString kRunFull = QStringLiteral(
+    "５００もん\u3000ぜんぶ\u3000おわったよ。けっかを\u3000ほぞん\u3000したり\u3000いんさつ\u3000したり\u3000できるよ。");
+
+// One problem as the child saw it and what it did about it.
+struct Turn {
+    int dividend = 0;
+    int divisor = 0;
+    bool enterInEmptyQuotient = false;  // first, answered by its message box
+    QString quotient;
+    bool enterTwiceAfterQuotient = false;  // the second Enter checks at once
+    QString remainder;                     // may be left empty
+    int extraEnters = 0;                   // right behind the checking Enter
+    int enterPressesInVerdict = 1;
+
+    int Quotient() const { return dividend / divisor; }
+    int Remainder() const { return dividend % divisor; }
+    int EnteredQuotient() const { return quotient.toInt(); }
+    int EnteredRemainder() const { return remainder.isEmpty() ? 0 : remainder.toInt(); }
+    bool Right() const { return EnteredQuotient() == Quotient() && EnteredRemainder() == Remainder(); }
+};
+
+// The child's ways, mixed over the run so that they also fall together.
+Turn PlanTurn(int n, int dividend, int divisor)
+{
+    Turn t;
+    t.dividend = dividend;
+    t.divisor = divisor;
+    t.enterInEmptyQuotient = n % 7 == 3;
+    const int q = t.Quotient();
+    const int r = t.Remainder();
+    t.quotient = QString::number(n % 5 != 1 ? q : n % 10 == 1 ? q + 10 : q % 9 + 1);
+    t.enterTwiceAfterQuotient = n % 17 == 9;
+    if (t.enterTwiceAfterQuotient || (r == 0 && n % 2 == 0))
+        t.remainder.clear();
+    else if (n % 11 == 4)
+        t.remainder = QString::number(r + 1);
+    else if (n % 13 == 6)
+        t.remainder.clear();  // left empty though it is not always 0
+    else
+        t.remainder = QString::number(r);
+    t.extraEnters = n % 4 == 2 ? 2 : n % 9 == 0 ? 1 : 0;
+    t.enterPressesInVerdict = n % 3 == 1 ? 2 : 1;
+    return t;
+}
+
+// What was on screen while a dialog was open.
+struct SeenBox {
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+struct SeenVerdict {
+    QString className;
+    int problemNo = 0;
+    int correctCount = 0;
+    QString answerLine;  // the wrong-answer dialog's
+};
+
+// Closes a modal window that has stood unanswered far longer than a child
+// takes, so that a key the child's plan did not foresee fails the test
+// instead of hanging it. The answer dialogs come back again and again; each
+// showing has its own time.
+class ModalWatchdog : public QObject {
+public:
+    explicit ModalWatchdog(int limitMs) : limitMs_(limitMs)
+    {
+        qApp->installEventFilter(this);
+        timer_.setInterval(50);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Look(); });
+        timer_.start();
+    }
+    ~ModalWatchdog() override { qApp->removeEventFilter(this); }
+    QStringList closed;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            ++showings_;
+        return false;
+    }
+
+private:
+    void Look()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != current_ || showings_ != currentShowing_) {
+            current_ = modal;
+            currentShowing_ = showings_;
+            since_.start();
+            return;
+        }
+        if (modal && since_.elapsed() > limitMs_) {
+            QString what = QString::fromLatin1(modal->metaObject()->className());
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                what += QStringLiteral(": ") + box->text();
+            closed << what;
+            modal->close();
+        }
+    }
+
+    int limitMs_;
+    QTimer timer_;
+    QPointer<QWidget> current_;
+    long showings_ = 0;
+    long currentShowing_ = 0;
+    QElapsedTimer since_;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines of a file whose every line ends in CR LF; none if one does not.
+QList<QByteArray> CrLfLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype from = 0;
+    while (from < bytes.size()) {
+        const qsizetype end = bytes.indexOf("\r\n", from);
+        if (end < 0)
+            return {};
+        lines << bytes.mid(from, end - from);
+        from = end + 2;
+    }
+    return lines;
+}
+
+// The results file's lines as the child's own record says they must read.
+std::vector<std::string> ExpectedFileLines(const std::vector<Turn>& turns)
+{
+    int rights = 0;
+    for (const Turn& t : turns)
+        rights += t.Right() ? 1 : 0;
+    std::vector<std::string> lines;
+    lines.push_back("\"もんだい数：" + std::to_string(turns.size()) + " せいかい数：" + std::to_string(rights)
+                    + "\"");
+    for (std::size_t k = 0; k < turns.size(); ++k) {
+        const Turn& t = turns[k];
+        lines.push_back("\"" + std::to_string(k + 1) + "\",\"" + (t.Right() ? "○" : "×") + "\",\""
+                        + std::to_string(t.dividend) + "÷" + std::to_string(t.divisor) + "="
+                        + std::to_string(t.EnteredQuotient()) + " あまり " + std::to_string(t.EnteredRemainder())
+                        + "\"");
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The child at the keyboard. It watches the screen all the time, also while
+// a dialog is open: once the next problem stands it reads it and presses at
+// once every key it means for it; a dialog it expects it answers with Enter
+// once the dialog is up, and only what it presses after a dialog waits for
+// that dialog.
+class Child {
+public:
+    Child()
+    {
+        watch_.setInterval(1);
+        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { Look(); });
+    }
+
+    // Presses Enter on the start button and plays the run to its end.
+    void PlayRun()
+    {
+        keys.PressEnter(MainWindow());
+        waiting_.start();
+        watch_.start();
+    }
+    bool Finished() const { return finished_; }
+    // Why the child gave up, if it did.
+    QString failure;
+
+    ChildKeyboard keys;
+    std::vector<Turn> turns;  // turns[n - 1] for problem n
+    // Every helper armed for a dialog the child expects; each must answer.
+    std::deque<ModalHelper> helpers;
+    std::vector<SeenVerdict> verdicts;
+    std::vector<SeenBox> answerPleaseBoxes;
+    std::vector<SeenBox> runFullBoxes;
+
+    static QWindow* MainWindow() { return Form1->windowHandle(); }
+
+    // Nothing is left to happen: every key taken, no dialog open, the
+    // practice window in front.
+    bool Settled() const
+    {
+        return keys.Idle() && !QApplication::activeModalWidget() && QApplication::activeWindow() == Form1;
+    }
+
+    QString State() const
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* active = QApplication::activeWindow();
+        QWidget* focus = QApplication::focusWidget();
+        return QStringLiteral("problem %1, keys %2, modal %3, active %4, focus %5, quotient '%6', remainder '%7'")
+            .arg(ProblemNo)
+            .arg(keys.Idle() ? "taken" : "pending")
+            .arg(modal ? modal->metaObject()->className() : "none")
+            .arg(active ? active->metaObject()->className() : "none")
+            .arg(focus ? focus->accessibleName() + "/" + focus->metaObject()->className() : QStringLiteral("none"))
+            .arg(Form1->Edit3->text(), Form1->Edit4->text());
+    }
+
+    // The child presses Enter in the next message box, once it is up.
+    void AnswerNextBox(std::vector<SeenBox>& record, std::function<void()> then = {})
+    {
+        helpers.emplace_back(
+            [this, &record, then](QWidget* box) {
+                record.push_back(LookAtBox(box));
+                keys.PressEnter(box->windowHandle());
+                if (then)
+                    then();
+            },
+            "QMessageBox");
+    }
+
+private:
+    static SeenBox LookAtBox(QWidget* modal)
+    {
+        SeenBox seen;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.text = box->text();
+            seen.icon = box->icon();
+            seen.buttons = static_cast<int>(box->buttons().size());
+        }
+        return seen;
+    }
+
+    bool ShowsProblem(int n) const
+    {
+        return Settled() && ProblemNo == n && Form1->Label5->text() == QString::number(n)
+               && QApplication::focusWidget() == Form1->Edit3 && !Form1->Edit1->text().isEmpty()
+               && Form1->Edit3->text().isEmpty() && Form1->Edit4->text().isEmpty();
+    }
+
+    void Look()
+    {
+        const int next = static_cast<int>(turns.size()) + 1;
+        if (next <= kMaxProblems && ShowsProblem(next)) {
+            turns.push_back(PlanTurn(next, Form1->Edit1->text().toInt(), Form1->Edit2->text().toInt()));
+            Play(next, turns.back());
+            waiting_.restart();
+        } else if (next > kMaxProblems && !runFullBoxes.empty() && keys.Idle() && !QApplication::activeModalWidget()) {
+            Stop();
+        } else if (waiting_.elapsed() > 10000) {
+            failure = QStringLiteral("waited in vain for problem %1: ").arg(next) + State();
+            Stop();
+        }
+    }
+
+    void Stop()
+    {
+        watch_.stop();
+        finished_ = true;
+    }
+
+    void AnswerVerdict(int n, const Turn& t)
+    {
+        helpers.emplace_back(
+            [this, n, t](QWidget* dialog) {
+                SeenVerdict seen;
+                seen.className = QString::fromLatin1(dialog->metaObject()->className());
+                seen.problemNo = ProblemNo;
+                seen.correctCount = CorrectCount;
+                if (auto* cross = qobject_cast<TForm4*>(dialog))
+                    seen.answerLine = cross->Label1->text();
+                verdicts.push_back(seen);
+                for (int i = 0; i < t.enterPressesInVerdict; ++i)
+                    keys.PressEnter(dialog->windowHandle());
+                if (n == kMaxProblems)
+                    AnswerNextBox(runFullBoxes);
+            },
+            t.Right() ? "TForm3" : "TForm4");
+    }
+
+    void Play(int n, const Turn& t)
+    {
+        QWindow* main = MainWindow();
+        auto answer = [this, main, n, t] {
+            keys.Type(main, t.quotient);
+            keys.PressEnter(main);
+            if (t.enterTwiceAfterQuotient) {
+                keys.PressEnter(main);
+            } else {
+                keys.Type(main, t.remainder);
+                keys.PressEnter(main);
+            }
+            for (int i = 0; i < t.extraEnters; ++i)
+                keys.PressEnter(main);
+            AnswerVerdict(n, t);
+        };
+        if (t.enterInEmptyQuotient) {
+            keys.PressEnter(main);
+            AnswerNextBox(answerPleaseBoxes, answer);
+        } else {
+            answer();
+        }
+    }
+
+    QTimer watch_;
+    QElapsedTimer waiting_;
+    bool finished_ = false;
+};
+
+class TestSoakFullRun : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PracticeFixture> fixture;
+    std::unique_ptr<ModalWatchdog> watchdog;
+    std::unique_ptr<Child> child;
+
+private slots:
+    void initTestCase() { PrepareLook(); }
+    void init()
+    {
+        fixture = std::make_unique<PracticeFixture>();
+        QVERIFY(fixture->ready);
+        watchdog = std::make_unique<ModalWatchdog>(3000);
+        child = std::make_unique<Child>();
+    }
+    void cleanup()
+    {
+        child.reset();
+        watchdog.reset();
+        fixture.reset();
+    }
+
+    void fiveHundredProblemsByKeyboard()
+    {
+        TForm1* f = Form1;
+        QCOMPARE(QApplication::focusWidget(), f->Button1);
+        QElapsedTimer clock;
+        clock.start();
+        child->PlayRun();
+        QTRY_VERIFY_WITH_TIMEOUT(child->Finished(), 150000);
+        qInfo("500 problems played in %lld ms", static_cast<long long>(clock.elapsed()));
+        QVERIFY2(child->failure.isEmpty(), qPrintable(child->failure));
+        QVERIFY2(watchdog->closed.isEmpty(), qPrintable(watchdog->closed.join(QStringLiteral("; "))));
+        for (const ModalHelper& h : child->helpers) {
+            QVERIFY(h.Answered());
+            QVERIFY(!h.LeftOpen());
+        }
+        QVERIFY2(child->keys.Idle() && !QApplication::activeModalWidget(), qPrintable(child->State()));
+        const std::vector<Turn>& turns = child->turns;
+        const std::vector<SeenVerdict>& verdicts = child->verdicts;
+        const std::vector<SeenBox>& answerPleaseBoxes = child->answerPleaseBoxes;
+        std::vector<SeenBox>& runFullBoxes = child->runFullBoxes;
+
+        int rights = 0, answerPleases = 0;
+        for (const Turn& t : turns) {
+            rights += t.Right() ? 1 : 0;
+            answerPleases += t.enterInEmptyQuotient ? 1 : 0;
+        }
+        // The mix did what it is there for.
+        QVERIFY(rights > 0 && rights < kMaxProblems);
+
+        // One verdict per problem, the right one, while that problem stood.
+        QCOMPARE(verdicts.size(), std::size_t{kMaxProblems});
+        int countedBefore = 0;
+        for (int n = 1; n <= kMaxProblems; ++n) {
+            const SeenVerdict& v = verdicts[static_cast<std::size_t>(n - 1)];
+            const Turn& t = turns[static_cast<std::size_t>(n - 1)];
+            QVERIFY2(v.problemNo == n,
+                     qPrintable(QStringLiteral("verdict %1 came with problem %2").arg(n).arg(v.problemNo)));
+            QCOMPARE(v.className, t.Right() ? QStringLiteral("TForm3") : QStringLiteral("TForm4"));
+            QCOMPARE(v.correctCount, countedBefore);
+            if (!t.Right())
+                QCOMPARE(v.answerLine, AnswerLine(t.Quotient(), t.Remainder()));
+            countedBefore += t.Right() ? 1 : 0;
+        }
+
+        // Every slot holds what was shown and typed for it.
+        for (int n = 1; n <= kMaxProblems; ++n) {
+            const TProblem& p = Problems[static_cast<std::size_t>(n)];
+            const Turn& t = turns[static_cast<std::size_t>(n - 1)];
+            const QString slot = QStringLiteral("slot %1").arg(n);
+            QVERIFY2(p.Number == n, qPrintable(slot));
+            QVERIFY2(p.Dividend == t.dividend && p.Divisor == t.divisor, qPrintable(slot));
+            QVERIFY2(p.Quotient == t.Quotient() && p.Remainder == t.Remainder(), qPrintable(slot));
+            QVERIFY2(p.EnteredQuotient == t.EnteredQuotient(),
+                     qPrintable(slot + QStringLiteral(": quotient %1, typed %2").arg(p.EnteredQuotient).arg(t.quotient)));
+            QVERIFY2(p.EnteredRemainder == t.EnteredRemainder(),
+                     qPrintable(slot
+                                + QStringLiteral(": remainder %1, typed '%2'").arg(p.EnteredRemainder).arg(t.remainder)));
+        }
+        QCOMPARE(CorrectCount, rights);
+
+        // The run ended as decided: the message, no 501st problem, empty entries.
+        QCOMPARE(runFullBoxes.size(), std::size_t{1});
+        QCOMPARE(runFullBoxes.front().text, kRunFull);
+        QCOMPARE(runFullBoxes.front().icon, QMessageBox::NoIcon);
+        QCOMPARE(runFullBoxes.front().buttons, 1);
+        QCOMPARE(ProblemNo, kMaxProblems);
+        QVERIFY(RunIsFull());
+        QCOMPARE(AnsweredCount(), kMaxProblems);
+        QCOMPARE(f->Label5->text(), QStringLiteral("500"));
+        QCOMPARE(f->Label6->text(), QString::number(rights));
+        for (QLineEdit* e : {f->Edit1, f->Edit2, static_cast<QLineEdit*>(f->Edit3), static_cast<QLineEdit*>(f->Edit4)})
+            QVERIFY2(e->text().isEmpty(), qPrintable(e->accessibleName()));
+
+        // The empty Enters each had their message, and nothing else came up.
+        QCOMPARE(answerPleaseBoxes.size(), std::size_t(answerPleases));
+        for (const SeenBox& box : answerPleaseBoxes)
+            QCOMPARE(box.text, kAnswerPlease);
+        QCOMPARE(fixture->dialogs.Count(QStringLiteral("TForm3")), rights);
+        QCOMPARE(fixture->dialogs.Count(QStringLiteral("TForm4")), kMaxProblems - rights);
+        QCOMPARE(fixture->dialogs.Count(QStringLiteral("QMessageBox")), answerPleases + 1);
+        QCOMPARE(fixture->dialogs.seen.size(), std::size_t(kMaxProblems + answerPleases + 1));
+        QCOMPARE(fixture->beeps, 0);
+
+        // A further check by keyboard is refused with the same message.
+        const auto problems = Problems;
+        // The keyboard is back with the practice window once the box closes.
+        QTRY_VERIFY(f->isActiveWindow());
+        QTest::mouseClick(f->Edit3, Qt::LeftButton);
+        ChildKeyboard& keys = child->keys;
+        keys.Type(Child::MainWindow(), QStringLiteral("5"));
+        keys.PressEnter(Child::MainWindow());
+        keys.Type(Child::MainWindow(), QStringLiteral("1"));
+        keys.PressEnter(Child::MainWindow());
+        child->AnswerNextBox(runFullBoxes);
+        QTRY_VERIFY2(runFullBoxes.size() == 2 && child->Settled(), qPrintable(child->State()));
+        QCOMPARE(runFullBoxes.back().text, kRunFull);
+        QCOMPARE(ProblemNo, kMaxProblems);
+        QCOMPARE(CorrectCount, rights);
+        QVERIFY(std::memcmp(problems.data(), Problems.data(), sizeof problems) == 0);
+        QCOMPARE(f->Label5->text(), QStringLiteral("500"));
+
+        // The saved file lists all 500, as they were typed.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("kekka.csv"));
+        ModalHelper choose(
+            [&path](QWidget* dialog) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(path);
+                QTest::keyClick(name, Qt::Key_Return);
+            },
+            "QFileDialog");
+        QTest::mouseClick(f->Button5, Qt::LeftButton);
+        QVERIFY(choose.Answered());
+        QVERIFY(!choose.LeftOpen());
+        QVERIFY2(watchdog->closed.isEmpty(), qPrintable(watchdog->closed.join(QStringLiteral("; "))));
+
+        const QByteArray bytes = ReadAll(path);
+        const QList<QByteArray> lines = CrLfLines(bytes);
+        const std::vector<std::string> expected = ExpectedFileLines(turns);
+        QCOMPARE(lines.size(), qsizetype{kMaxProblems + 1});
+        for (std::size_t k = 0; k < expected.size(); ++k)
+            QVERIFY2(lines[static_cast<qsizetype>(k)] == QByteArray::fromStdString(Utf8ToCp932(expected[k])),
+                     qPrintable(QStringLiteral("line %1 is not %2").arg(k + 1).arg(QString::fromStdString(expected[k]))));
+        QCOMPARE(bytes, QByteArray::fromStdString(ResultsFileBytes(expected)));
+    }
+};
+
+QTEST_MAIN(TestSoakFullRun)
+#include "tst_soak_full_run.moc"

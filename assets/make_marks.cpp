@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the two marks of the answer dialogs and writes them as baseline JPEG:
 //   make-marks <right-mark.jpg> <wrong-mark.jpg>
 // The marks are lit like rounded solids (a ring tube and two round bars) so

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the bytes of a file into the program as a C++ array, so that nothing
 # has to be found on disk at run time.
 #

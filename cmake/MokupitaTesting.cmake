@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # mokupita_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
 # One Qt Test executable registered with CTest. Windows are drawn off screen.
 if(BUILD_TESTING)

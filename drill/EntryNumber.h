@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning what the pupil typed into the two answer entries into numbers.
 // The text comes in as UTF-8. Full-width digits and the full-width minus,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drill's pseudo-random generator: PCG32 (XSH RR variant), with bounded
 // draws by rejection so that every value below the bound is equally likely.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of one practice run and the rules of the drill. There is one
 // drill for the whole program; the windows call these functions and show

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shift_JIS (code page 932), the encoding the results file is written in.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvName.h"
 
 std::string WithCsvExtension(std::string_view path)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results file: a summary line, then one line per answered problem, as
 // comma-separated quoted fields, written in CP932 with CR LF line ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results report: a title with the pupil's name, the counts and the rate,
 // and one line per answered problem with a blank copy for practice on paper.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's windows off screen, each into a PNG file of its client
 // area at its own size, so that their look can be checked without a desktop:
 //   render_windows [output folder]      (default: out/windows)

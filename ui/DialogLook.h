@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program's dialogs share: a title bar with the close box only, a
 // client area of fixed size on the button face, 12-px "ＭＳ Ｐゴシック", a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line entry that hands every typed character to its window first,
 // the way the answer entries need: the window may swallow the character

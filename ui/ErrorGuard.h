@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every event handler of the windows runs inside this guard. An AppError that
 // ends a handler is shown in the error box, and the program carries on with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window faces are named after the Japanese desktop's faces; start-up maps
 // each of them onto an installed IPA face of the same kind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decodes JPEG data held in memory with libjpeg. The core works on plain bytes
 // and needs no Qt, so that it can be driven on its own with arbitrary input;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the answer dialogs, as the JPEG bytes built into the
 // program (made from assets/right-mark.jpg and assets/wrong-mark.jpg).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pupil's name, asked for before the results report is laid out: a
 // one-line input box whose initial text is offered selected, so that typing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing the results report: the desktop's default printer, kept for the
 // whole run once it has been found, and the report's lines laid out on it.

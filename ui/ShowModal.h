@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows a window modally and gives the keyboard back to the window that was
 // active before, once it closes, as the pupil's desktop does for the owner of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The practice window: the problem, the two answer entries, the tallies and
 // the buttons. It holds no drill data; it calls the drill and shows what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wrong-answer dialog: a blue cross, the correct answer and an OK button.
 #include "VerdictDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results window: the report in an editable memo, a print button and a
 // close button. What stands in the memo when the print button is pressed is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of the two verdict dialogs. They have no cancel button, so Esc,
 // which QDialog takes for Cancel, does nothing in them.

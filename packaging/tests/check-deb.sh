@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks what dpkg would read of it: the
 # dependencies a fresh Debian 12 needs to start the drill, the control fields,
 # and the same files the install puts in place.

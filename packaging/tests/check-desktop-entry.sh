@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed desktop entry is valid and the menu item it makes starts the
 # installed program, shows the installed icon and the window's own name.
 #   check-desktop-entry.sh <staging folder>

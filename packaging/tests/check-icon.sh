@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The 128 px bitmap kept in the tree is the SVG as it is now, so a changed
 # SVG with a forgotten remake-icon shows up here.
 #   check-icon.sh <icon.svg> <icon.png>

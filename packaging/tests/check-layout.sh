@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The staged install holds exactly the listed files; the program is runnable
 # and has no library search path of its own.
 #   check-layout.sh <staging folder> <installed-files.txt>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed AppStream metainfo passes the validator (offline) and points
 # at the installed desktop entry.
 #   check-metainfo.sh <staging folder>

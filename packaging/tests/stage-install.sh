@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder as a package would: prefix /usr,
 # under DESTDIR.   stage-install.sh <build dir> <staging folder>
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds drill states for the results tests: problems with known numbers,
 // answered as given, through the drill's own operations.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The drill on a real X display, driven by the keyboard alone: Enter on the
 # start button, a quotient, Enter, a remainder, Enter; the verdict dialog
 # opens and the whole screen is photographed; Enter closes the verdict; Tab to

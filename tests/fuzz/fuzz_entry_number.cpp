@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever reaches the answer entries must convert or be refused, never crash.
 #include "EntryNumber.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged picture data must give the decoder's error, never a crash or a read
 // outside the buffer.
 #include "AppError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A report printed on the desktop's default printer: the sandbox's capture
 // queue, whose kept job is read back page by page.
 #include "AppError.h"

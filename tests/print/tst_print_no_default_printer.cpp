@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing when the desktop has no default printer: the sandbox's capture
 // queue exists but is nobody's default.
 #include "AppError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window's print button on the desktop's default printer: the
 // sandbox's capture queue, whose kept jobs are read back.
 #include "CapturedJobs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole 500-problem run played into the drill, as the save and report
 // benchmarks need it: every problem answered, every third one wrong, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the start-up benchmark: a plain Qt Widgets window with the
 // kinds of controls the practice window has (line edits, labels, a group box,
 // a hidden plain text edit, two frames, six push buttons) and nothing else:

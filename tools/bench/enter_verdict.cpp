@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from the Enter key that checks an answer to the verdict dialog on
 // screen, in the program's own window set on an X display.
 //   bench_enter_verdict [answers]          (default 200)

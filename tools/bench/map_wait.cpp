@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display and reports how long it took, from the
 // fork, until the server mapped the program's top-level window, and the
 // program's peak resident memory.

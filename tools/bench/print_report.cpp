@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building and printing the report of a full 500-problem run to a PDF
 // printer, in the fixed-pitch face the results window prints in.
 //   bench_print_report [runs] [folder]      (default 10 runs)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a full 500-problem run: the file's lines, its bytes, and the file
 // written, each time into a new file of a temporary folder.
 //   bench_save_run [runs]          (default 30)

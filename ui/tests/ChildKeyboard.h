@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A keyboard hammered by a child: keys pile up faster than the program takes
 // them, and the next turn of any of the program's event loops, also the loop

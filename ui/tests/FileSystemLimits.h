@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real refusals from the file system for tests that write files.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers a modal window that a test is about to open: once a modal widget is
 // active (and, if given, of the wanted class), `answer` runs on it. Every use

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the practice window's tests share: the window set built as start-up
 // builds it, a record of every dialog that opened, the beeps heard, and ways

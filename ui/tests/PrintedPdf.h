@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading printed pages back: a PDF file, as the PDF printer writes it or as
 // the capture queue keeps a job, taken apart with poppler's tools (pdfinfo,

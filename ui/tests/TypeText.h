@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Types text into a widget as a pupil would: ASCII and line breaks (Return)
 // through the keyboard, Japanese as an input method hands it over once a word

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watches, while it lives, for an error box that a test does not expect: the
 // box is closed and its text kept, so that the test fails instead of waiting

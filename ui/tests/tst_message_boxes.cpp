@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes every window shares: their title, the error box and the guard
 // round the handlers.
 #include "AppError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One answer on the practice window, from the keys the pupil types to the
 // verdict and the next problem, and the ways an answer is refused.
 #include "EntryEdit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving the program: the quit button's question, and the window's close box.
 #include "PracticeFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run as a whole on the practice window: passing a problem over,
 // starting over, a check with no problem shown, and the end of a full run.
 #include "EntryEdit.h"

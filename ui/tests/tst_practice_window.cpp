@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window as it stands: its controls, the start state, the focus
 // order and the keys that move between controls.
 #include "EntryEdit.h"

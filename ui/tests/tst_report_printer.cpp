@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's layout on paper, printed to a PDF file and read back with
 // poppler's tools: what a printer would have put on each page.
 #include "AppError.h"

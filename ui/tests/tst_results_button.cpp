@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results button of the practice window: the name prompt, and the report
 // the results window opens with.
 #include "ComputerName.h"

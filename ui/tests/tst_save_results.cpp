@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the run from the practice window: the save dialog, the name written,
 // the questions before replacing a file, and the bytes on disk.
 #include "FileSystemLimits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole run of 500 problems played by the keyboard alone, as a child plays
 // it: keys pressed faster than the windows come and go, Enter pressed twice,
 // Enter in an empty entry, extra Enters while a verdict is opening. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program as start-up runs it: the window set, the look, the
 // event loop, and the exit status once the practice window closes. Each case
 // is one run of RunProgram; the checks run inside its event loop.

@@ -2,10 +2,12 @@
 #include "DialogLook.h"
 
 #include "Fonts.h"
+#include "JpegImage.h"
 
 #include <QDialog>
 #include <QFrame>
 #include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -24,6 +26,7 @@ QFrame* LayOutDialog(QDialog& dialog, const QString& caption, QSize client)
     dialog.setAutoFillBackground(true);
 
     auto* panel = new QFrame(&dialog);
+    panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(0, 0, client.width(), client.height());
     return panel;
@@ -52,9 +55,20 @@ QIcon OkGlyph()
 QPushButton* MakeOkButton(QWidget* parent, int left, int top)
 {
     auto* button = new QPushButton(OkGlyph(), QStringLiteral("OK"), parent);
+    button->setObjectName(QStringLiteral("BitBtn1"));
     button->setGeometry(left, top, 75, 25);
     button->setDefault(true);
     return button;
+}
+
+QLabel* MakeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, const QRect& geometry)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(geometry);
+    picture->setScaledContents(true);  // fills the control, proportions not kept
+    picture->setPixmap(QPixmap::fromImage(DecodeJpegImage(jpeg)));
+    return picture;
 }
 
 void CentreOnDesktop(QWidget& window)

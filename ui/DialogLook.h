@@ -4,12 +4,16 @@
 // client area of fixed size on the button face, 12-px "ＭＳ Ｐゴシック", a
 // raised panel filling the client area, and a place in the middle of the
 // desktop.
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <Qt>
 
+#include <span>
+
 class QDialog;
 class QFrame;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -23,6 +27,10 @@ QFrame* LayOutDialog(QDialog& dialog, const QString& caption, QSize client);
 
 // The OK button with its glyph, the dialog's default button.
 QPushButton* MakeOkButton(QWidget* parent, int left, int top);
+
+// A verdict's picture, decoded from its JPEG bytes and stretched to the
+// control's size.
+QLabel* MakeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, const QRect& geometry);
 
 // Placed once, when built: a dialog that has been moved is not re-placed by
 // Qt over whichever window happens to be its parent.

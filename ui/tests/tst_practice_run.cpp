@@ -97,6 +97,27 @@ private slots:
         QVERIFY(fixture->dialogs.seen.empty());
     }
 
+    // A digit left in the quotient entry when the start button passes the
+    // problem over is typed over, not added to: the answer judged is the one
+    // typed after.
+    void leftoverQuotientIsTypedOver()
+    {
+        TForm1* f = Form1;
+        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        QTest::keyClick(f->Edit3, '5');
+        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        QCOMPARE(ProblemNo, 2);
+        QCOMPARE(QApplication::focusWidget(), f->Edit3);
+        QTest::keyClick(f->Edit3, '7');
+        QCOMPARE(f->Edit3->text(), QStringLiteral("7"));
+        QTest::keyClick(f->Edit3, Qt::Key_Return);
+        ModalHelper verdict = PressEnterInNextDialog();
+        QTest::keyClick(f->Edit4, Qt::Key_Return);
+        QVERIFY(verdict.Answered());
+        QCOMPARE(Problems[2].EnteredQuotient, 7);
+    }
+
+
     void startingOver()
     {
         TForm1* f = Form1;

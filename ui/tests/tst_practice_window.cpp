@@ -325,6 +325,42 @@ private slots:
         QCOMPARE(f->Edit4->text(), QStringLiteral("31"));
     }
 
+    void quotientEntrySelectsItsTextOnEntry_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        // Any way in but a click selects the old text, so the digit replaces it.
+        QTest::newRow("focus set by the program") << "program" << "7";
+        QTest::newRow("Shift+Tab from the start button") << "backtab" << "7";
+        QTest::newRow("Tab from the remainder entry") << "tab" << "7";
+        // A click puts the cursor where it lands: before the digit here.
+        QTest::newRow("click at the left edge") << "click" << "75";
+    }
+
+    void quotientEntrySelectsItsTextOnEntry()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        TForm1* f = Form1;
+        f->Edit3->setText(QStringLiteral("5"));
+        if (how == QLatin1String("program")) {
+            f->Button1->setFocus();
+            f->Edit3->setFocus();
+        } else if (how == QLatin1String("backtab")) {
+            f->Button1->setFocus();
+            QTest::keyClick(f->Button1, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (how == QLatin1String("tab")) {
+            f->Edit4->setFocus();
+            QTest::keyClick(f->Edit4, Qt::Key_Tab);
+        } else {
+            f->Button1->setFocus();
+            QTest::mouseClick(f->Edit3, Qt::LeftButton, {}, QPoint(1, f->Edit3->height() / 2));
+        }
+        QCOMPARE(QApplication::focusWidget(), f->Edit3);
+        QTest::keyClick(f->Edit3, '7');
+        QCOMPARE(f->Edit3->text(), typed);
+    }
+
     void enterPressesTheFocusedButton_data()
     {
         QTest::addColumn<Qt::Key>("key");

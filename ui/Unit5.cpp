@@ -7,6 +7,7 @@
 #include "ReportPrinter.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -47,6 +48,17 @@ void TForm5::ConnectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded(this, [this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { Guarded(this, [this] { Button2Click(); }); });
+}
+
+void TForm5::keyPressEvent(QKeyEvent* event)
+{
+    // QDialog takes Esc for Cancel and would close the window; what the
+    // pupil typed into the report must not go with a stray key.
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm5::SetReport(const QStringList& lines)

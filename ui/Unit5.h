@@ -2,8 +2,8 @@
 #pragma once
 // The results window: the report in an editable memo, a print button and a
 // close button. What stands in the memo when the print button is pressed is
-// what prints. The close box and Esc close it with the text left in place;
-// only おわる empties it.
+// what prints. The close box closes it with the text left in place; only
+// おわる empties it. It has no cancel button, so Esc does nothing.
 #include <QDialog>
 #include <QStringList>
 
@@ -11,6 +11,7 @@
 #include <memory>
 
 class QFrame;
+class QKeyEvent;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
@@ -37,6 +38,9 @@ public:
 
     void Button1Click();
     void Button2Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();

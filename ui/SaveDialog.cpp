@@ -17,6 +17,7 @@ SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent)
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
+    offeredFolder_ = directory().absolutePath();
 }
 
 void SaveDialog::accept()
@@ -36,4 +37,21 @@ void SaveDialog::accept()
         }
     }
     QFileDialog::accept();
+}
+
+void SaveDialog::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        offeredFolder_ = directory().absolutePath();
+        offeredName_ = selectedFiles().value(0);
+    }
+    QFileDialog::done(result);
+    if (result == QDialog::Accepted)
+        return;
+    // Cancelled: whatever was typed or browsed to is forgotten.
+    setDirectory(offeredFolder_);
+    if (!offeredName_.isEmpty())
+        selectFile(offeredName_);
+    else if (auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        nameEdit->clear();
 }

@@ -5,6 +5,7 @@
 #include "PracticeFixture.h"
 #include "SaveDialog.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -235,6 +236,60 @@ private slots:
         QVERIFY(notFound && notFound->Answered());
         QVERIFY2(warning.contains(Path("missing")), qPrintable(warning));
         QVERIFY(FilesIn(dir->path()).isEmpty());
+    }
+
+
+    // キャンセル changes nothing: the next save offers the last name chosen
+    // with OK, or nothing, in the folder it offered before.
+    void cancelKeepsWhatIsOffered_data()
+    {
+        QTest::addColumn<bool>("savedBefore");
+        QTest::newRow("nothing chosen before") << false;
+        QTest::newRow("kekka chosen before") << true;
+    }
+
+    void cancelKeepsWhatIsOffered()
+    {
+        QFETCH(bool, savedBefore);
+        QVERIFY(QDir(dir->path()).mkdir("other"));
+        PlayTwoAnswersByKeys();
+        if (savedBefore) {
+            ModalHelper choose = ChooseInSaveDialog(Path("kekka"));
+            Save();
+            QVERIFY(choose.Answered());
+        }
+        QString offeredFolder;
+        QString offeredName;
+        ModalHelper cancel(
+            [&](QWidget* modal) {
+                auto* d = qobject_cast<QFileDialog*>(modal);
+                offeredFolder = d->directory().absolutePath();
+                offeredName = NameField(d)->text();
+                d->setDirectory(Path("other"));
+                NameField(d)->setText(QStringLiteral("torikeshi"));
+                auto* buttons = d->findChild<QDialogButtonBox*>();
+                QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            },
+            "QFileDialog");
+        Save();
+        QVERIFY(cancel.Answered());
+        QCOMPARE(offeredName, savedBefore ? QStringLiteral("kekka") : QString());
+
+        QString folderAgain;
+        QString nameAgain;
+        ModalHelper look(
+            [&](QWidget* modal) {
+                folderAgain = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+                nameAgain = NameField(modal)->text();
+                QTest::keyClick(NameField(modal), Qt::Key_Escape);
+            },
+            "QFileDialog");
+        Save();
+        QVERIFY(look.Answered());
+        QCOMPARE(nameAgain, offeredName);
+        QCOMPARE(folderAgain, offeredFolder);
+        QCOMPARE(FilesIn(dir->path()), savedBefore ? QStringList{"kekka.csv"} : QStringList());
     }
 
     void replacingTheFileWrittenIsAskedAbout_data()

@@ -25,7 +25,9 @@ void SaveDialog::accept()
     const auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     const QString typed = nameEdit ? nameEdit->text() : QString();
     if (!typed.isEmpty()) {
-        const QFileInfo chosen(QDir(directory()).absoluteFilePath(typed));
+        // The name as the dialog itself takes it ("~" is the home folder), so
+        // that the folder looked for is the one the file would go to.
+        const QFileInfo chosen(selectedFiles().value(0));
         if (!chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
             const QString text =
                 QCoreApplication::translate("QFileDialog",

@@ -4,6 +4,7 @@
 #include "FileSystemLimits.h"
 #include "PracticeFixture.h"
 #include "SaveDialog.h"
+#include "UnexpectedErrorBox.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -238,6 +239,25 @@ private slots:
         QVERIFY(FilesIn(dir->path()).isEmpty());
     }
 
+    // "~" is the home folder, as the dialog itself takes it.
+    void tildeIsTheHomeFolder()
+    {
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(dir->path()));
+        PlayTwoAnswersByKeys();
+        ModalHelper choose = ChooseInSaveDialog(QStringLiteral("~/kekka"));
+        {
+            // A refusal of the name would otherwise wait for an answer.
+            const UnexpectedErrorBox refusal;
+            Save();
+            qputenv("HOME", home);
+            QCOMPARE(refusal.Text(), QString());
+        }
+        QVERIFY(choose.Answered());
+        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
+        QCOMPARE(FilesIn(dir->path()), QStringList{"kekka.csv"});
+        QCOMPARE(ReadAll(Path("kekka.csv")), kTwoAnswersFile);
+    }
 
     // キャンセル changes nothing: the next save offers the last name chosen
     // with OK, or nothing, in the folder it offered before.

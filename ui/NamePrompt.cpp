@@ -57,7 +57,7 @@ NamePromptDialog::NamePromptDialog(QWidget* parent, const QString& initial)
 void NamePromptDialog::PlaceOnDesktop()
 {
     adjustSize();
-    CentreOnDesktop(*this);
+    CentreOnScreenOf(*this, parentWidget());
 }
 
 QString AskPupilName(QWidget* parent, const QString& initial)

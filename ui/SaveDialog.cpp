@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveDialog.h"
 
+#include "DialogLook.h"
 #include "ShowModal.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent)
     setFileMode(QFileDialog::AnyFile);
     setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
     offeredFolder_ = directory().absolutePath();
+    CentreOnScreenOf(*this, parent);
 }
 
 void SaveDialog::accept()
@@ -34,6 +36,7 @@ void SaveDialog::accept()
                                             "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
                     .arg(QDir::toNativeSeparators(chosen.absolutePath()));
             QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+            CentreOnScreenOf(box, this);
             ShowModal(box);
             return;
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Startup.h"
 
+#include "DialogLook.h"
 #include "Fonts.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -32,6 +33,9 @@ void CreateWindows()
     Form4 = new TForm4;
     Form3 = new TForm3;
     Form5 = new TForm5;
+    // They come up on the practice window's screen, wherever it stands.
+    for (QWidget* window : {static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form5)})
+        CentreOnScreenOf(*window, Form1);
 }
 
 void DestroyWindows()

@@ -4,6 +4,7 @@
 #include "Beep.h"
 #include "ComputerName.h"
 #include "CsvName.h"
+#include "DialogLook.h"
 #include "EntryEdit.h"
 #include "EntryNumber.h"
 #include "ErrorGuard.h"
@@ -25,12 +26,11 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -156,8 +156,8 @@ void TForm1::BuildControls()
     setWindowTitle(QStringLiteral("もくぴた"));
     setFont(PixelFont(kPGothic, 12));
     setFixedSize(469, 223);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // On the screen it is on, and every window it opens on the same one.
+    CentreOnScreenOf(*this, this);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -28,7 +28,7 @@ TForm3::TForm3(QWidget* parent) : VerdictDialog(parent)
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
 
-    CentreOnDesktop(*this);
+    CentreOnScreenOf(*this, parent);
 }
 
 void TForm3::BitBtn1Click()

@@ -30,7 +30,7 @@ TForm4::TForm4(QWidget* parent) : VerdictDialog(parent)
     BitBtn1 = MakeOkButton(Panel1, 64, 192);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    CentreOnDesktop(*this);
+    CentreOnScreenOf(*this, parent);
 }
 
 void TForm4::SetAnswerLine(const QString& line)

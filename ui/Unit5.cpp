@@ -19,7 +19,7 @@ TForm5::TForm5(QWidget* parent)
 {
     BuildControls();
     ConnectHandlers();
-    CentreOnDesktop(*this);
+    CentreOnScreenOf(*this, parent);
 }
 
 void TForm5::BuildControls()

@@ -17,11 +17,11 @@ std::string Width2(std::int32_t value)
     return buffer;
 }
 
-std::string SummaryLine()
+std::string SummaryLine(std::string_view decimalSeparator)
 {
     const auto rate = RightAnswerRate();
     // With nothing answered there is no rate to show, only that there is none.
-    const std::string rateText = rate ? RateText(*rate) + " %" : "なし";
+    const std::string rateText = rate ? RateText(*rate, decimalSeparator) + " %" : "なし";
     return "       もんだい数：" + std::to_string(AnsweredCount()) + "   せいかい数： " + std::to_string(CorrectCount)
            + "   せいとう率：" + rateText;
 }
@@ -35,12 +35,12 @@ std::string ProblemLine(const TProblem& p)
 
 }  // namespace
 
-std::vector<std::string> ReportLines(std::string_view pupilName)
+std::vector<std::string> ReportLines(std::string_view pupilName, std::string_view decimalSeparator)
 {
     std::vector<std::string> lines;
     lines.push_back("    " + std::string(kDrillTitle) + " の れんしゅう　[" + std::string(pupilName) + " ]");
     lines.emplace_back();
-    lines.push_back(SummaryLine());
+    lines.push_back(SummaryLine(decimalSeparator));
     lines.emplace_back();
     for (std::int32_t k = 1; k <= AnsweredCount(); ++k)
         lines.push_back(ProblemLine(Problems[static_cast<std::size_t>(k)]));

@@ -9,5 +9,6 @@
 // The drill's name in the title line.
 inline constexpr std::string_view kDrillTitle = "あまりのある わりざん";
 
-// The report's lines (UTF-8) for the drill state as it stands.
-std::vector<std::string> ReportLines(std::string_view pupilName);
+// The report's lines (UTF-8) for the drill state as it stands. The rate is
+// written with the desktop's decimal separator.
+std::vector<std::string> ReportLines(std::string_view pupilName, std::string_view decimalSeparator = ".");

@@ -409,8 +409,10 @@ void TForm1::Button6Click()
 {
     Form5->Memo1->clear();
     const QString name = AskPupilName(this, QString::fromStdString(ComputerName()));
+    // The rate takes the desktop's decimal separator, as Qt reads the locale.
+    const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
     QStringList report;
-    for (const std::string& line : ReportLines(name.toStdString()))
+    for (const std::string& line : ReportLines(name.toStdString(), decimalSeparator))
         report << QString::fromStdString(line);
     Form5->SetReport(report);
     ShowModal(*Form5);

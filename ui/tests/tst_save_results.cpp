@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -175,6 +176,19 @@ private slots:
             QJsonArray{"2", QStringLiteral("×"), QStringLiteral("17÷3=4 あまり 2")},
         };
         QCOMPARE(rows, expected);
+    }
+
+    // The file holds no rate: a desktop with a decimal comma saves the same bytes.
+    void germanDesktopSavesTheSameBytes()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        PlayTwoAnswersByKeys();
+        ModalHelper choose = ChooseInSaveDialog(Path("kekka"));
+        Save();
+        QLocale::setDefault(before);
+        QVERIFY(choose.Answered());
+        QCOMPARE(ReadAll(Path("kekka.csv")), kTwoAnswersFile);
     }
 
     void nameWritten_data()

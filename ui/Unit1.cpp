@@ -143,7 +143,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& ge
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent) : QWidget(parent), Clock(SystemTimeOfDay)
 {
     BuildControls();
     SetFocusOrder();
@@ -337,7 +337,7 @@ void TForm1::ShowTallies()
 
 void TForm1::Button1Click()
 {
-    Reseed(SystemTimeOfDay());
+    Reseed(Clock());
     Renshu();
 }
 

@@ -5,6 +5,10 @@
 // drill holds.
 #include <QWidget>
 
+#include "Unit2.h"
+
+#include <functional>
+
 class EntryEdit;
 class QFrame;
 class SaveDialog;
@@ -41,6 +45,10 @@ public:
     QPushButton* Button6 = nullptr;
     QPushButton* Button2 = nullptr;
     SaveDialog* SaveDialog1 = nullptr;  // built at the first save
+
+    // Where the start button's time of day comes from: the system clock
+    // unless something else is handed in.
+    std::function<TimeOfDay()> Clock;
 
     void FormCreate();
     void FormShow();

@@ -117,6 +117,30 @@ private slots:
         QCOMPARE(Problems[2].EnteredQuotient, 7);
     }
 
+    // The start button reseeds from the time of day it is pressed at: the
+    // same time gives the same run of problems, another time another run,
+    // whatever came before.
+    void startReseedsFromTheClock()
+    {
+        TForm1* f = Form1;
+        fixture->dialogs.closeEveryDialog = true;
+        const auto runStartedAt = [&](TimeOfDay now) {
+            f->Clock = [now] { return now; };
+            QTest::mouseClick(f->Button3, Qt::LeftButton);
+            QTest::mouseClick(f->Button1, Qt::LeftButton);
+            QStringList run;
+            for (int n = 0; n < 20; ++n) {
+                run << f->Edit1->text() + QLatin1Char('/') + f->Edit2->text();
+                Answer(true);
+            }
+            return run;
+        };
+        const QStringList morning = runStartedAt({9, 41, 7, 250});
+        const QStringList again = runStartedAt({9, 41, 7, 250});
+        const QStringList later = runStartedAt({9, 41, 7, 251});
+        QCOMPARE(again, morning);
+        QVERIFY2(later != morning, qPrintable(later.join(' ')));
+    }
 
     void startingOver()
     {

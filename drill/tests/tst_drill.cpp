@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Random.h"
 #include "Unit2.h"
 
 #include <QTest>
@@ -65,6 +66,7 @@ private slots:
     void judge_data();
     void judge();
     void sameSeedSameRun();
+    void drawsComeInTheStatedOrder();
     void resetDoesNotReseed();
     void drawnProblemsFollowTheRules();
     void valuesComeWithEqualFrequency();
@@ -154,6 +156,28 @@ void TestDrill::sameSeedSameRun()
     for (std::size_t i = 0; i < first.size(); ++i)
         same += SameProblem(first[i], other[i]);
     QVERIFY2(same < 30, "a different time of day must give a different run");
+}
+
+// Each problem takes three draws from the one generator, in this order: the
+// divisor, the quotient, the remainder. The same generator, seeded with the
+// same time of day (in milliseconds since midnight), drawn in that order,
+// gives the run.
+void TestDrill::drawsComeInTheStatedOrder()
+{
+    Reseed(kMorning);
+    const auto run = DrawRun(20);
+    Random expected;
+    expected.Seed(((9 * 60 + 41) * 60 + 7) * 1000 + 250);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const auto divisor = static_cast<std::int32_t>(expected.Below(9)) + 1;
+        const auto quotient = static_cast<std::int32_t>(expected.Below(9)) + 1;
+        const auto remainder = static_cast<std::int32_t>(expected.Below(static_cast<std::uint32_t>(divisor)));
+        const QString which = QString("problem %1").arg(i + 1);
+        QVERIFY2(run[i].Divisor == divisor, qPrintable(which));
+        QVERIFY2(run[i].Quotient == quotient, qPrintable(which));
+        QVERIFY2(run[i].Remainder == remainder, qPrintable(which));
+        QVERIFY2(run[i].Dividend == divisor * quotient + remainder, qPrintable(which));
+    }
 }
 
 void TestDrill::resetDoesNotReseed()

@@ -228,10 +228,15 @@ private slots:
         QVERIFY(before.Unchanged());
     }
 
+    // The dialog itself says the folder is missing and stays open for
+    // another name; nothing is written and no error box follows.
     void folderMustExist()
     {
         PlayTwoAnswersByKeys();
         QString warning;
+        QString warningTitle;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool openAfterWarning = false;
         std::shared_ptr<ModalHelper> notFound;
         ModalHelper choose(
             [&](QWidget* modal) {
@@ -239,9 +244,14 @@ private slots:
                 notFound = std::make_shared<ModalHelper>(
                     [&, modal](QWidget* box) {
                         warning = qobject_cast<QMessageBox*>(box)->text();
+                        warningTitle = box->windowTitle();
+                        icon = qobject_cast<QMessageBox*>(box)->icon();
                         QTest::keyClick(box, Qt::Key_Return);
-                        // Back in the dialog, which is still open: give up.
-                        QTimer::singleShot(0, modal, [modal] { QTest::keyClick(NameField(modal), Qt::Key_Escape); });
+                        // Back in the dialog: it must still be open. Give up.
+                        QTimer::singleShot(0, modal, [&, modal] {
+                            openAfterWarning = modal->isVisible();
+                            QTest::keyClick(NameField(modal), Qt::Key_Escape);
+                        });
                     },
                     "QMessageBox");
                 QTest::keyClick(NameField(modal), Qt::Key_Return);
@@ -249,7 +259,15 @@ private slots:
             "QFileDialog");
         Save();
         QVERIFY(notFound && notFound->Answered());
-        QVERIFY2(warning.contains(Path("missing")), qPrintable(warning));
+        const QString expected =
+            QCoreApplication::translate("QFileDialog",
+                                        "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                .arg(Path("missing"));
+        QCOMPARE(warning, expected);
+        QCOMPARE(warningTitle, Form1->SaveDialog1->windowTitle());
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(openAfterWarning);
+        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 1);
         QVERIFY(FilesIn(dir->path()).isEmpty());
     }
 

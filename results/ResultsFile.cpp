@@ -2,8 +2,8 @@
 #include "ResultsFile.h"
 
 #include "Cp932.h"
-#include "Marks.h"
 #include "Drill.h"
+#include "Marks.h"
 
 using std::to_string;
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultsReport.h"
 
+#include "Drill.h"
 #include "Marks.h"
 #include "RateText.h"
-#include "Drill.h"
 
 #include <cstdio>
 
@@ -17,11 +17,11 @@ std::string Width2(std::int32_t value)
     return buffer;
 }
 
-std::string SummaryLine(const Drill& run)
+std::string SummaryLine(const Drill& run, std::string_view decimalSeparator)
 {
     const auto rate = run.RightAnswerRate();
     // With nothing answered there is no rate to show, only that there is none.
-    const std::string rateText = rate ? RateText(*rate) + " %" : "なし";
+    const std::string rateText = rate ? RateText(*rate, decimalSeparator) + " %" : "なし";
     return "       もんだい数：" + std::to_string(run.AnsweredCount()) + "   せいかい数： " + std::to_string(run.RightCount())
            + "   せいとう率：" + rateText;
 }
@@ -35,12 +35,12 @@ std::string ProblemLine(const Problem& p)
 
 }  // namespace
 
-std::vector<std::string> ReportLines(const Drill& run, std::string_view pupilName)
+std::vector<std::string> ReportLines(const Drill& run, std::string_view pupilName, std::string_view decimalSeparator)
 {
     std::vector<std::string> lines;
     lines.push_back("    " + std::string(kDrillTitle) + " の れんしゅう　[" + std::string(pupilName) + " ]");
     lines.emplace_back();
-    lines.push_back(SummaryLine(run));
+    lines.push_back(SummaryLine(run, decimalSeparator));
     lines.emplace_back();
     for (const Problem& p : run.Answered())
         lines.push_back(ProblemLine(p));

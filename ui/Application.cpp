@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
+#include "DialogLook.h"
 #include "PracticeWindow.h"
 
 #include <QApplication>
@@ -26,6 +27,10 @@ Application::Application(Desktop desktop)
           run, PracticeWindow::Dialogs{rightAnswer, wrongAnswer, results},
           desktop.beep ? std::move(desktop.beep) : std::function<void()>(QApplication::beep)))
 {
+    // They come up on the practice window's screen, wherever it stands.
+    for (QWidget* window : {static_cast<QWidget*>(&wrongAnswer), static_cast<QWidget*>(&rightAnswer),
+                            static_cast<QWidget*>(&results)})
+        CentreOnScreenOf(*window, practice.get());
 }
 
 Application::~Application() = default;

@@ -61,7 +61,7 @@ NamePrompt::NamePrompt(QWidget* parent, const QString& initial)
 void NamePrompt::PlaceOnDesktop()
 {
     adjustSize();
-    CentreOnDesktop(*this);
+    CentreOnScreenOf(*this, parentWidget());
 }
 
 QString NamePrompt::Name() const

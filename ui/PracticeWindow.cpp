@@ -4,6 +4,7 @@
 #include "AppError.h"
 #include "ComputerName.h"
 #include "CsvName.h"
+#include "DialogLook.h"
 #include "Drill.h"
 #include "EntryEdit.h"
 #include "ErrorGuard.h"
@@ -24,11 +25,10 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -173,8 +173,8 @@ void PracticeWindow::BuildControls()
     setWindowTitle(QStringLiteral("もくぴた"));
     setFont(PixelFont(kPGothic, 12));
     setFixedSize(469, 223);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // On the screen it is on, and every window it opens on the same one.
+    CentreOnScreenOf(*this, this);
 
     panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -398,8 +398,10 @@ void PracticeWindow::saveResults()
 void PracticeWindow::showResults()
 {
     const QString name = AskPupilName(this, QString::fromStdString(ComputerName()));
+    // The rate takes the desktop's decimal separator, as Qt reads the locale.
+    const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
     QStringList report;
-    for (const std::string& line : ReportLines(run, name.toStdString()))
+    for (const std::string& line : ReportLines(run, name.toStdString(), decimalSeparator))
         report << QString::fromStdString(line);
     dialogs.results.SetReport(report);
     ShowModal(dialogs.results);

@@ -7,6 +7,7 @@
 #include "ReportPrinter.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -18,7 +19,7 @@ ResultsWindow::ResultsWindow(PrinterSource openPrinter, QWidget* parent)
 {
     BuildControls();
     ConnectHandlers();
-    CentreOnDesktop(*this);
+    CentreOnScreenOf(*this, parent);
 }
 
 void ResultsWindow::BuildControls()
@@ -50,6 +51,17 @@ void ResultsWindow::ConnectHandlers()
 {
     connect(printButton, &QPushButton::clicked, this, [this] { Guarded(this, [this] { print(); }); });
     connect(closeButton, &QPushButton::clicked, this, [this] { Guarded(this, [this] { clearAndClose(); }); });
+}
+
+void ResultsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // QDialog takes Esc for Cancel and would close the window; what the
+    // pupil typed into the report must not go with a stray key.
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ResultsWindow::SetReport(const QStringList& lines)

@@ -2,14 +2,15 @@
 #pragma once
 // The results window: the report in an editable text field, a print button
 // and a close button. What stands in the field when the print button is
-// pressed is what prints. The close box and Esc close it with the text left
-// in place; only おわる empties it.
+// pressed is what prints. The close box closes it with the text left in
+// place; only おわる empties it. It has no cancel button, so Esc does nothing.
 #include "ReportPrinter.h"
 
 #include <QDialog>
 #include <QStringList>
 
 class QFrame;
+class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -24,6 +25,9 @@ public:
     void SetReport(const QStringList& lines);
     // What stands in the field now, line by line.
     QStringList ShownLines() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();

@@ -19,5 +19,5 @@ RightAnswerDialog::RightAnswerDialog(QWidget* parent) : VerdictDialog(parent)
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
 
-    CentreOnDesktop(*this);
+    CentreOnScreenOf(*this, parent);
 }

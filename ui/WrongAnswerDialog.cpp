@@ -23,7 +23,7 @@ WrongAnswerDialog::WrongAnswerDialog(QWidget* parent) : VerdictDialog(parent)
     okButton = MakeOkButton(panel, 64, 192);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    CentreOnDesktop(*this);
+    CentreOnScreenOf(*this, parent);
 }
 
 void WrongAnswerDialog::SetAnswerLine(const QString& line)

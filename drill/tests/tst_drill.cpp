@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Drill.h"
 #include "KnownRun.h"
+#include "Random.h"
 
 #include <QTest>
 
@@ -69,6 +70,7 @@ private slots:
     void checkStoresWhatItTakes();
     void checkingDoesNotCount();
     void sameSeedSameRun();
+    void drawsComeInTheStatedOrder();
     void resetDoesNotReseed();
     void drawnProblemsFollowTheRules();
     void valuesComeWithEqualFrequency();
@@ -210,6 +212,29 @@ void TestDrill::sameSeedSameRun()
     c.drill.Reseed();
     const auto other = DrawRun(c.drill, 60);
     QVERIFY2(SameProblems(first, other) < 30, "a different time of day must give a different run");
+}
+
+// Each problem takes three draws from the one generator, in this order: the
+// divisor, the quotient, the remainder. The same generator, seeded with the
+// same time of day (in milliseconds since midnight), drawn in that order,
+// gives the run.
+void TestDrill::drawsComeInTheStatedOrder()
+{
+    ClockedDrill c;
+    c.drill.Reseed();
+    const auto run = DrawRun(c.drill, 20);
+    Random expected;
+    expected.Seed(((9 * 60 + 41) * 60 + 7) * 1000 + 250);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const auto divisor = static_cast<std::int32_t>(expected.Below(9)) + 1;
+        const auto quotient = static_cast<std::int32_t>(expected.Below(9)) + 1;
+        const auto remainder = static_cast<std::int32_t>(expected.Below(static_cast<std::uint32_t>(divisor)));
+        const QString which = QString("problem %1").arg(i + 1);
+        QVERIFY2(run[i].divisor == divisor, qPrintable(which));
+        QVERIFY2(run[i].quotient == quotient, qPrintable(which));
+        QVERIFY2(run[i].remainder == remainder, qPrintable(which));
+        QVERIFY2(run[i].dividend == divisor * quotient + remainder, qPrintable(which));
+    }
 }
 
 void TestDrill::resetDoesNotReseed()

@@ -86,6 +86,51 @@ private slots:
         QVERIFY(fixture->dialogs.seen.empty());
     }
 
+    // A digit left in the quotient entry when the start button passes the
+    // problem over is typed over, not added to: the answer judged is the one
+    // typed after.
+    void leftoverQuotientIsTypedOver()
+    {
+        const PracticeControls& f = fixture->practice;
+        QTest::mouseClick(f.startButton, Qt::LeftButton);
+        QTest::keyClick(f.quotientEdit, '5');
+        QTest::mouseClick(f.startButton, Qt::LeftButton);
+        QCOMPARE(fixture->Run().ShownNumber(), 2);
+        QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
+        QTest::keyClick(f.quotientEdit, '7');
+        QCOMPARE(f.quotientEdit->text(), QStringLiteral("7"));
+        QTest::keyClick(f.quotientEdit, Qt::Key_Return);
+        auto verdict = PressEnterInNext<VerdictDialog>();
+        QTest::keyClick(f.remainderEdit, Qt::Key_Return);
+        QVERIFY(verdict.Answered());
+        QCOMPARE(fixture->Answered(2).enteredQuotient, 7);
+    }
+
+    // The start button reseeds from the time of day it is pressed at: the
+    // same time gives the same run of problems, another time another run,
+    // whatever came before.
+    void startReseedsFromTheClock()
+    {
+        const PracticeControls& f = fixture->practice;
+        fixture->dialogs.closeEveryDialog = true;
+        const auto runStartedAt = [&](TimeOfDay now) {
+            fixture->now = now;
+            QTest::mouseClick(f.startOverButton, Qt::LeftButton);
+            QTest::mouseClick(f.startButton, Qt::LeftButton);
+            QStringList run;
+            for (int n = 0; n < 20; ++n) {
+                run << f.dividendField->text() + QLatin1Char('/') + f.divisorField->text();
+                Answer(true);
+            }
+            return run;
+        };
+        const QStringList morning = runStartedAt({9, 41, 7, 250});
+        const QStringList again = runStartedAt({9, 41, 7, 250});
+        const QStringList later = runStartedAt({9, 41, 7, 251});
+        QCOMPARE(again, morning);
+        QVERIFY2(later != morning, qPrintable(later.join(' ')));
+    }
+
     void startingOver()
     {
         const PracticeControls& f = fixture->practice;

@@ -312,6 +312,42 @@ private slots:
         QCOMPARE(f.remainderEdit->text(), QStringLiteral("31"));
     }
 
+    void quotientEntrySelectsItsTextOnEntry_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        // Any way in but a click selects the old text, so the digit replaces it.
+        QTest::newRow("focus set by the program") << "program" << "7";
+        QTest::newRow("Shift+Tab from the start button") << "backtab" << "7";
+        QTest::newRow("Tab from the remainder entry") << "tab" << "7";
+        // A click puts the cursor where it lands: before the digit here.
+        QTest::newRow("click at the left edge") << "click" << "75";
+    }
+
+    void quotientEntrySelectsItsTextOnEntry()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        const PracticeControls& f = fixture->practice;
+        f.quotientEdit->setText(QStringLiteral("5"));
+        if (how == QLatin1String("program")) {
+            f.startButton->setFocus();
+            f.quotientEdit->setFocus();
+        } else if (how == QLatin1String("backtab")) {
+            f.startButton->setFocus();
+            QTest::keyClick(f.startButton, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (how == QLatin1String("tab")) {
+            f.remainderEdit->setFocus();
+            QTest::keyClick(f.remainderEdit, Qt::Key_Tab);
+        } else {
+            f.startButton->setFocus();
+            QTest::mouseClick(f.quotientEdit, Qt::LeftButton, {}, QPoint(1, f.quotientEdit->height() / 2));
+        }
+        QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
+        QTest::keyClick(f.quotientEdit, '7');
+        QCOMPARE(f.quotientEdit->text(), typed);
+    }
+
     void enterPressesTheFocusedButton_data()
     {
         QTest::addColumn<Qt::Key>("key");

@@ -6,6 +6,7 @@
 #include "PracticeFixture.h"
 #include "ResultsWindow.h"
 
+#include <QLocale>
 #include <QPlainTextEdit>
 
 #include <memory>
@@ -76,6 +77,30 @@ private slots:
         QVERIFY(opened.shown);
         QCOMPARE(opened.lines, TwoAnswersReport(QStringLiteral("はなこ")));
         QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
+    }
+
+    // The rate takes the decimal separator of the desktop's locale.
+    void rateUsesTheDesktopDecimalSeparator_data()
+    {
+        QTest::addColumn<QLocale>("desktop");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("Japanese desktop") << QLocale(QLocale::Japanese, QLocale::Japan) << "50.0";
+        QTest::newRow("C locale") << QLocale::c() << "50.0";
+        QTest::newRow("German desktop") << QLocale(QLocale::German, QLocale::Germany) << "50,0";
+    }
+
+    void rateUsesTheDesktopDecimalSeparator()
+    {
+        QFETCH(QLocale, desktop);
+        QFETCH(QString, rate);
+        const QLocale before;
+        QLocale::setDefault(desktop);
+        fixture->PlayTwoAnswersByKeys();
+        const Opened opened = OpenResults(TypeNameAndPressOk);
+        QLocale::setDefault(before);
+        QVERIFY(opened.shown);
+        QCOMPARE(opened.lines.value(2),
+                 QStringLiteral("       もんだい数：2   せいかい数： 1   せいとう率：%1 %").arg(rate));
     }
 
     void namePromptAnswers_data()

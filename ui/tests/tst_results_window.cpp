@@ -280,15 +280,18 @@ private slots:
     {
         QTest::addColumn<Finish>("finish");
         QTest::addColumn<bool>("textStays");
-        QTest::newRow("おわる empties the memo") << Finish::CloseButton << false;
-        QTest::newRow("close box leaves the text") << Finish::CloseBox << true;
-        QTest::newRow("Esc leaves the text") << Finish::Escape << true;
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("おわる empties the memo") << Finish::CloseButton << false << true;
+        QTest::newRow("close box leaves the text") << Finish::CloseBox << true << true;
+        // No cancel button, so Esc does nothing, as in the verdict dialogs.
+        QTest::newRow("Esc leaves the window open, text and all") << Finish::Escape << true << false;
     }
 
     void closing()
     {
         QFETCH(Finish, finish);
         QFETCH(bool, textStays);
+        QFETCH(bool, closes);
         TestedResultsWindow form;
         const QStringList report = PlayedReport();
         form.SetReport(report);
@@ -316,7 +319,7 @@ private slots:
         form.exec();
         QVERIFY(helper.Answered());
         QVERIFY(active);
-        QVERIFY(!leftOpen);
+        QCOMPARE(leftOpen, !closes);
         QCOMPARE(form.ShownLines(), textStays ? report : QStringList());
         if (!textStays)
             QCOMPARE(form.reportEdit->toPlainText(), QString());

@@ -4,12 +4,15 @@
 #include "FileSystemLimits.h"
 #include "PracticeFixture.h"
 #include "SaveDialog.h"
+#include "UnexpectedErrorBox.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -169,6 +172,19 @@ private slots:
         QCOMPARE(rows, expected);
     }
 
+    // The file holds no rate: a desktop with a decimal comma saves the same bytes.
+    void germanDesktopSavesTheSameBytes()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        fixture->PlayTwoAnswersByKeys();
+        auto choose = ChooseInSaveDialog(Path("kekka"));
+        Save();
+        QLocale::setDefault(before);
+        QVERIFY(choose.Answered());
+        QCOMPARE(ReadAll(Path("kekka.csv")), TwoAnswersFileBytes());
+    }
+
     void nameWritten_data()
     {
         QTest::addColumn<QString>("chosen");
@@ -206,27 +222,116 @@ private slots:
         QVERIFY(before.Unchanged());
     }
 
+    // The dialog itself says the folder is missing and stays open for
+    // another name; nothing is written and no error box follows.
     void folderMustExist()
     {
         fixture->PlayTwoAnswersByKeys();
         QString warning;
+        QString warningTitle;
+        QString dialogTitle;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool openAfterWarning = false;
         std::shared_ptr<ModalAnswer<QMessageBox>> notFound;
         ModalAnswer<QFileDialog> choose(
             [&](QFileDialog* modal) {
+                dialogTitle = modal->windowTitle();
                 NameField(modal)->setText(Path("missing/kekka"));
                 notFound = std::make_shared<ModalAnswer<QMessageBox>>(
                     [&, modal](QMessageBox* box) {
                         warning = box->text();
+                        warningTitle = box->windowTitle();
+                        icon = box->icon();
                         QTest::keyClick(box, Qt::Key_Return);
-                        // Back in the dialog, which is still open: give up.
-                        QTimer::singleShot(0, modal, [modal] { QTest::keyClick(NameField(modal), Qt::Key_Escape); });
+                        // Back in the dialog: it must still be open. Give up.
+                        QTimer::singleShot(0, modal, [&, modal] {
+                            openAfterWarning = modal->isVisible();
+                            QTest::keyClick(NameField(modal), Qt::Key_Escape);
+                        });
                     });
                 QTest::keyClick(NameField(modal), Qt::Key_Return);
             });
         Save();
         QVERIFY(notFound && notFound->Answered());
-        QVERIFY2(warning.contains(Path("missing")), qPrintable(warning));
+        const QString expected =
+            QCoreApplication::translate("QFileDialog",
+                                        "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                .arg(Path("missing"));
+        QCOMPARE(warning, expected);
+        QCOMPARE(warningTitle, dialogTitle);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(openAfterWarning);
+        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 1);
         QVERIFY(FilesIn(dir->path()).isEmpty());
+    }
+
+    // "~" is the home folder, as the dialog itself takes it.
+    void tildeIsTheHomeFolder()
+    {
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(dir->path()));
+        fixture->PlayTwoAnswersByKeys();
+        auto choose = ChooseInSaveDialog(QStringLiteral("~/kekka"));
+        {
+            // A refusal of the name would otherwise wait for an answer.
+            const UnexpectedErrorBox refusal;
+            Save();
+            qputenv("HOME", home);
+            QCOMPARE(refusal.Text(), QString());
+        }
+        QVERIFY(choose.Answered());
+        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
+        QCOMPARE(FilesIn(dir->path()), QStringList{"kekka.csv"});
+        QCOMPARE(ReadAll(Path("kekka.csv")), TwoAnswersFileBytes());
+    }
+
+    // キャンセル changes nothing: the next save offers the last name chosen
+    // with OK, or nothing, in the folder it offered before.
+    void cancelKeepsWhatIsOffered_data()
+    {
+        QTest::addColumn<bool>("savedBefore");
+        QTest::newRow("nothing chosen before") << false;
+        QTest::newRow("kekka chosen before") << true;
+    }
+
+    void cancelKeepsWhatIsOffered()
+    {
+        QFETCH(bool, savedBefore);
+        QVERIFY(QDir(dir->path()).mkdir("other"));
+        fixture->PlayTwoAnswersByKeys();
+        if (savedBefore) {
+            auto choose = ChooseInSaveDialog(Path("kekka"));
+            Save();
+            QVERIFY(choose.Answered());
+        }
+        QString offeredFolder;
+        QString offeredName;
+        ModalAnswer<QFileDialog> cancel(
+            [&](QFileDialog* d) {
+                offeredFolder = d->directory().absolutePath();
+                offeredName = NameField(d)->text();
+                d->setDirectory(Path("other"));
+                NameField(d)->setText(QStringLiteral("torikeshi"));
+                auto* buttons = d->findChild<QDialogButtonBox*>();
+                QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            });
+        Save();
+        QVERIFY(cancel.Answered());
+        QCOMPARE(offeredName, savedBefore ? QStringLiteral("kekka") : QString());
+
+        QString folderAgain;
+        QString nameAgain;
+        ModalAnswer<QFileDialog> look([&](QFileDialog* modal) {
+            folderAgain = modal->directory().absolutePath();
+            nameAgain = NameField(modal)->text();
+            QTest::keyClick(NameField(modal), Qt::Key_Escape);
+        });
+        Save();
+        QVERIFY(look.Answered());
+        QCOMPARE(nameAgain, offeredName);
+        QCOMPARE(folderAgain, offeredFolder);
+        QCOMPARE(FilesIn(dir->path()), savedBefore ? QStringList{"kekka.csv"} : QStringList());
     }
 
     void replacingTheFileWrittenIsAskedAbout_data()

@@ -5,7 +5,11 @@
 # opens and the whole screen is photographed; Enter closes the verdict; Tab to
 # the quit button, Enter, Enter in the quit box; the program must end with
 # status 0.
-#   keyboard_run.sh <program> <output folder>
+#   keyboard_run.sh <program> <output folder> [screenshot file name]
+# The screenshot is e2e-verdict.png unless named. The answer typed, 3
+# remainder 1, is almost always wrong, so it shows the wrong-answer dialog
+# over the practice window: docs/screenshots/screen-wrong-answer.png is made
+# this way.
 # Needs Xvfb, xdotool and ImageMagick's import; exits 77 (skipped) without.
 set -uo pipefail
 source "$(dirname "$0")/../../tools/xvfb.sh"
@@ -19,7 +23,7 @@ for tool in Xvfb xdotool import; do
   fi
 done
 mkdir -p "$out"
-shot="$out/e2e-verdict.png"
+shot="$out/${3:-e2e-verdict.png}"
 rm -f "$shot"
 
 # Window titles are Japanese; the title patterns need a UTF-8 locale.

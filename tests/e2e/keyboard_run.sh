@@ -5,9 +5,14 @@
 # opens and the whole screen is photographed; Enter closes the verdict; Tab to
 # the quit button, Enter, Enter in the quit box; the program must end with
 # status 0.
-#   keyboard_run.sh <program> <output folder>
+#   keyboard_run.sh <program> <output folder> [screenshot file name]
+# The screenshot is e2e-verdict.png unless named. The answer typed, 3
+# remainder 1, is almost always wrong, so it shows the wrong-answer dialog
+# over the practice window: docs/screenshots/screen-wrong-answer.png is made
+# this way.
 # Needs Xvfb, xdotool and ImageMagick's import; exits 77 (skipped) without.
 set -uo pipefail
+source "$(dirname "$0")/../../tools/xvfb.sh"
 
 program=${1:?program}
 out=${2:?output folder}
@@ -18,13 +23,12 @@ for tool in Xvfb xdotool import; do
   fi
 done
 mkdir -p "$out"
-shot="$out/e2e-verdict.png"
+shot="$out/${3:-e2e-verdict.png}"
 rm -f "$shot"
 
 # Window titles are Japanese; the title patterns need a UTF-8 locale.
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
-xvfb_pid=
 app_pid=
 
 stop() {
@@ -39,7 +43,7 @@ stop() {
 }
 cleanup() {
   stop "$app_pid"
-  stop "$xvfb_pid"
+  xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,6 +53,10 @@ fail() {
   if [[ -s "$work/program.log" ]]; then
     echo "--- program output"
     cat "$work/program.log"
+  fi
+  if [[ -s "${XVFB_LOG:-}" ]]; then
+    echo "--- X server output"
+    cat "$XVFB_LOG"
   fi
   exit 1
 }
@@ -71,16 +79,11 @@ has_no_window() { [[ -z "$(visible_window "$1")" ]]; }
 focus_is() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
 program_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
 
-# Xvfb picks a free display itself and reports its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-within 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# A display of our own that no other server can take while we use it.
+xvfb_start 1024x768x24 || fail "Xvfb did not start"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 echo "e2e: display $DISPLAY"
-within 10 xdotool getdisplaygeometry >/dev/null 2>&1 \
-  || fail "display $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the start-up benchmark: a plain Qt Widgets window with the
 // kinds of controls the practice window has (line edits, labels, a group box,
-// a hidden plain text edit, two frames, six push buttons), set up in the same
+// two frames, six push buttons), set up in the same
 // faces and sizes as the drill's windows (the same substitutions onto the IPA
 // faces, from the drill's own font code) and with Japanese captions of the
 // same lengths as the practice window's, and nothing else: no drill, no
@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -71,11 +70,6 @@ int main(int argc, char** argv)
     AddLabel(group, QStringLiteral("0"), {56, 24, 12, 19}, tallyFont);
     AddLabel(group, QStringLiteral("正答数："), {8, 52, 42, 12}, window.font());
     AddLabel(group, QStringLiteral("0"), {56, 51, 12, 19}, tallyFont);
-
-    auto* hidden = new QPlainTextEdit(top);
-    hidden->setGeometry(32, 92, 49, 41);
-    hidden->setFont(PixelFont(kPGothic, 19));
-    hidden->hide();
 
     auto* bottom = new QFrame(top);
     bottom->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -5,6 +5,7 @@
 // tools/render-windows builds and runs it.
 #include "Drill.h"
 #include "Fonts.h"
+#include "PracticeDialogs.h"
 #include "PracticeWindow.h"
 #include "ResultsReport.h"
 #include "ResultsWindow.h"
@@ -64,10 +65,11 @@ int main(int argc, char** argv)
     }
     // The practice window with a problem on screen, its answer typed in.
     Drill run(HalfPastTen);
-    RightAnswerDialog rightAnswer;
-    WrongAnswerDialog wrongAnswer;
-    ResultsWindow results(PrinterSource{});
-    PracticeWindow practice(run, {rightAnswer, wrongAnswer, results}, [] {});
+    PracticeDialogs dialogs{PrinterSource{}};
+    PracticeWindow practice(run, dialogs, [] {});
+    WrongAnswerDialog& wrongAnswer = dialogs.WrongAnswer();
+    RightAnswerDialog& rightAnswer = dialogs.RightAnswer();
+    ResultsWindow& results = dialogs.Results();
     practice.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     const Problem shown = run.ShownProblem().value();
     practice.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QString::number(shown.quotient));

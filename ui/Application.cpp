@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
-#include "DialogLook.h"
+#include "FirstPaint.h"
 #include "PracticeWindow.h"
 
 #include <QApplication>
@@ -22,15 +22,16 @@ PrinterSource OrDefault(PrinterSource openPrinter, DefaultPrinter& defaultPrinte
 
 Application::Application(Desktop desktop)
     : run(std::move(desktop.clock)),
-      results(OrDefault(std::move(desktop.openPrinter), defaultPrinter)),
+      dialogs(OrDefault(std::move(desktop.openPrinter), defaultPrinter)),
       practice(std::make_unique<PracticeWindow>(
-          run, PracticeWindow::Dialogs{rightAnswer, wrongAnswer, results},
-          desktop.beep ? std::move(desktop.beep) : std::function<void()>(QApplication::beep)))
+          run, dialogs, desktop.beep ? std::move(desktop.beep) : std::function<void()>(QApplication::beep)))
 {
     // They come up on the practice window's screen, wherever it stands.
-    for (QWidget* window : {static_cast<QWidget*>(&wrongAnswer), static_cast<QWidget*>(&rightAnswer),
-                            static_cast<QWidget*>(&results)})
-        CentreOnScreenOf(*window, practice.get());
+    dialogs.CentreOver(practice.get());
+    // None of them is on screen at start: built before the practice window
+    // is shown (their pictures decoded, their faces loaded), they would only
+    // hold it back from the screen.
+    RunAfterFirstPaint(*practice, [this] { dialogs.BuildAll(); });
 }
 
 Application::~Application() = default;

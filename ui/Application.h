@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's one object: the run and every window, created once and
+// The program's one object: the run and every window, each created once and
 // living as long as it lives. The practice window is handed the run and the
 // windows it opens; nothing else reaches them.
 #include "Drill.h"
+#include "PracticeDialogs.h"
 #include "ReportPrinter.h"
-#include "ResultsWindow.h"
-#include "RightAnswerDialog.h"
-#include "WrongAnswerDialog.h"
 
 #include <functional>
 #include <memory>
@@ -27,7 +25,8 @@ struct Desktop {
 
 class Application {
 public:
-    // Creates every window, hidden, with the run empty.
+    // Creates the practice window, hidden, with the run empty. The windows it
+    // opens follow right after its first picture, or as soon as it opens one.
     explicit Application(Desktop desktop = {});
     ~Application();
     Application(const Application&) = delete;
@@ -41,8 +40,6 @@ public:
 private:
     Drill run;
     DefaultPrinter defaultPrinter;
-    WrongAnswerDialog wrongAnswer;
-    RightAnswerDialog rightAnswer;
-    ResultsWindow results;
+    PracticeDialogs dialogs;
     std::unique_ptr<PracticeWindow> practice;
 };

@@ -12,6 +12,7 @@
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "NamePrompt.h"
+#include "PracticeDialogs.h"
 #include "ResultsFile.h"
 #include "ResultsReport.h"
 #include "ResultsWindow.h"
@@ -32,6 +33,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -89,6 +91,10 @@ QLabel* MakeLabel(QWidget* parent, const char* designId, const QString& text, co
     label->setObjectName(QLatin1String(designId));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setProperty("designRect", design);
+    // Placed at its design size until the faces are fitted: a label never
+    // placed is sized to its text by Qt as it is shown, before the window
+    // reaches the screen.
+    label->setGeometry(design);
     return label;
 }
 
@@ -159,7 +165,7 @@ EntryEdit* MakeEntry(QWidget* parent, const char* designId, const QRect& geometr
 
 }  // namespace
 
-PracticeWindow::PracticeWindow(Drill& run, Dialogs dialogs, std::function<void()> beep, QWidget* parent)
+PracticeWindow::PracticeWindow(Drill& run, PracticeDialogs& dialogs, std::function<void()> beep, QWidget* parent)
     : QWidget(parent), run(run), dialogs(dialogs), beep(std::move(beep))
 {
     BuildControls();
@@ -206,12 +212,6 @@ void PracticeWindow::BuildControls()
     remainderEdit->SetSelectOnEntry(false);
     remainderEdit->setAccessibleName(QStringLiteral("あまり"));
 
-    // Two digits in the dividend and in the answers, one in the divisor.
-    FitWidestText(dividendField, QStringLiteral("88"));
-    FitWidestText(divisorField, QStringLiteral("8"));
-    FitWidestText(quotientEdit, QStringLiteral("88"));
-    FitWidestText(remainderEdit, QStringLiteral("88"));
-
     tallyBox = new QGroupBox(QStringLiteral("学習状況"), panel);
     tallyBox->setObjectName(QStringLiteral("GroupBox1"));
     tallyBox->setGeometry(368, 16, 93, 89);
@@ -227,9 +227,6 @@ void PracticeWindow::BuildControls()
     rightCountLabel->setFont(tallyFont);
     SetTextColour(rightCountLabel, QPalette::WindowText, kRed);
     rightCountLabel->setAccessibleName(QStringLiteral("せいかいすう"));
-    for (QLabel* label : {divideSign, equalsSign, remainderWord, problemCountCaption, problemCountLabel,
-                          rightCountCaption, rightCountLabel})
-        RefitLabel(label);
 
     buttonPanel = new QFrame(panel);
     buttonPanel->setObjectName(QStringLiteral("Panel2"));
@@ -248,6 +245,21 @@ void PracticeWindow::BuildControls()
 
     // The save dialog is built at the first save: Qt's file dialog costs more
     // to build than the rest of the window, and most runs are never saved.
+    // The labels and fields take their sizes from the faces once the window
+    // is exposed (FitToFaces).
+}
+
+void PracticeWindow::FitToFaces()
+{
+    fittedToFaces = true;
+    // Two digits in the dividend and in the answers, one in the divisor.
+    FitWidestText(dividendField, QStringLiteral("88"));
+    FitWidestText(divisorField, QStringLiteral("8"));
+    FitWidestText(quotientEdit, QStringLiteral("88"));
+    FitWidestText(remainderEdit, QStringLiteral("88"));
+    for (QLabel* label : {divideSign, equalsSign, remainderWord, problemCountCaption, problemCountLabel,
+                          rightCountCaption, rightCountLabel})
+        RefitLabel(label);
 }
 
 void PracticeWindow::SetFocusOrder()
@@ -281,9 +293,27 @@ void PracticeWindow::ConnectHandlers()
 void PracticeWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Measuring the text loads the faces of the labels and the narrowed
+    // faces of the fields, which is most of what the window costs to build.
+    // Done while the window is being shown, that would hold it back from the
+    // screen; done when it is first exposed, it comes right before its first
+    // picture, which is the first time they are needed, as in any Qt window.
+    if (!fittedToFaces && windowHandle())
+        windowHandle()->installEventFilter(this);
     // A window coming back from the task bar is not shown anew.
     if (!event->spontaneous())
         startButton->setFocus();
+}
+
+bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before the window itself takes the event and paints what it exposes.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        if (!fittedToFaces)
+            FitToFaces();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event)
@@ -361,14 +391,14 @@ void PracticeWindow::checkAnswer()
     case Kind::RemainderNotANumber:
         throw AppError(outcome.message);
     case Kind::Right:
-        ShowModal(dialogs.rightAnswer);
+        ShowModal(dialogs.RightAnswer());
         // The answer counts once the pupil has closed the ring, so the tally
         // behind it still shows the count before.
         run.CountRightAnswer();
         break;
     case Kind::Wrong:
-        dialogs.wrongAnswer.SetAnswerLine(AnswerLine(outcome.quotient, outcome.remainder));
-        ShowModal(dialogs.wrongAnswer);
+        dialogs.WrongAnswer().SetAnswerLine(AnswerLine(outcome.quotient, outcome.remainder));
+        ShowModal(dialogs.WrongAnswer());
         break;
     }
     quotientEdit->clear();
@@ -403,8 +433,8 @@ void PracticeWindow::showResults()
     QStringList report;
     for (const std::string& line : ReportLines(run, name.toStdString(), decimalSeparator))
         report << QString::fromStdString(line);
-    dialogs.results.SetReport(report);
-    ShowModal(dialogs.results);
+    dialogs.Results().SetReport(report);
+    ShowModal(dialogs.Results());
 }
 
 bool PracticeWindow::TakeEnter(QChar& key)

@@ -9,29 +9,21 @@
 
 class Drill;
 class EntryEdit;
+class PracticeDialogs;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class ResultsWindow;
-class RightAnswerDialog;
 class SaveDialog;
-class WrongAnswerDialog;
 
 class PracticeWindow : public QWidget {
     Q_OBJECT
 public:
-    // The windows this one opens.
-    struct Dialogs {
-        RightAnswerDialog& rightAnswer;
-        WrongAnswerDialog& wrongAnswer;
-        ResultsWindow& results;
-    };
-
     // Starts the run over, so that it is empty before anything is shown.
-    // `beep` sounds the system's beep.
-    PracticeWindow(Drill& run, Dialogs dialogs, std::function<void()> beep, QWidget* parent = nullptr);
+    // `dialogs` are the windows this one opens; `beep` sounds the system's
+    // beep.
+    PracticeWindow(Drill& run, PracticeDialogs& dialogs, std::function<void()> beep, QWidget* parent = nullptr);
 
 signals:
     // The window has closed; the program ends with it.
@@ -40,11 +32,15 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void SetFocusOrder();
     void ConnectHandlers();
+    // Sizes the labels to their text and narrows the number fields' faces
+    // to their widest text: once, when the window is first exposed.
+    void FitToFaces();
 
     void start();
     void checkAnswer();
@@ -62,7 +58,7 @@ private:
     void ShowTallies();
 
     Drill& run;
-    Dialogs dialogs;
+    PracticeDialogs& dialogs;
     std::function<void()> beep;
 
     QFrame* panel = nullptr;
@@ -86,6 +82,7 @@ private:
     QPushButton* resultsButton = nullptr;
     QPushButton* quitButton = nullptr;
     SaveDialog* saveDialog = nullptr;  // built at the first save
+    bool fittedToFaces = false;
 };
 
 // What the pupil is told when a check comes before the first problem.

@@ -1,59 +1,96 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the start-up benchmark: a plain Qt Widgets window with the
 // kinds of controls the practice window has (line edits, labels, a group box,
-// a hidden plain text edit, two frames, six push buttons) and nothing else:
-// no drill, no dialogs, no pictures, no font set-up.
+// two frames, six push buttons), set up in the same
+// faces and sizes as the drill's windows (the same substitutions onto the IPA
+// faces, from the drill's own font code) and with Japanese captions of the
+// same lengths as the practice window's, and nothing else: no drill, no
+// dialogs, no pictures, no translations. What the drill takes beyond this
+// window is what the drill itself adds.
+#include "Fonts.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    return label;
+}
+
+QLineEdit* AddEdit(QWidget* parent, const QRect& geometry, const QFont& font, bool enabled)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(geometry);
+    edit->setFont(font);
+    edit->setEnabled(enabled);
+    return edit;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    QApplication::setFont(PixelFont(kPGothic, 12));
 
     QWidget window;
-    window.setWindowTitle(QStringLiteral("bench bare window"));
+    window.setWindowTitle(QStringLiteral("まどだけ"));
+    window.setFont(PixelFont(kPGothic, 12));
     window.setFixedSize(469, 223);
 
     auto* top = new QFrame(&window);
     top->setFrameStyle(QFrame::Panel | QFrame::Raised);
     top->setGeometry(0, 0, 469, 223);
 
-    const int editX[] = {4, 109, 192, 300};
-    for (int x : editX)
-        (new QLineEdit(top))->setGeometry(x, 36, 57, 56);
-    (new QLabel(QStringLiteral("/"), top))->setGeometry(64, 44, 40, 40);
-    (new QLabel(QStringLiteral("="), top))->setGeometry(164, 40, 23, 45);
-    (new QLabel(QStringLiteral("r"), top))->setGeometry(256, 72, 41, 16);
+    // The two numbers of the problem are shown only, the two answers typed.
+    const QFont numberFont = PixelFont(kUIGothic, 48);
+    AddEdit(top, {4, 36, 57, 56}, numberFont, false);
+    AddLabel(top, QStringLiteral("÷"), {64, 44, 40, 40}, PixelFont(kPGothic, 40));
+    AddEdit(top, {109, 36, 49, 56}, numberFont, false);
+    AddLabel(top, QStringLiteral("="), {164, 40, 23, 45}, PixelFont(kPGothic, 45));
+    AddEdit(top, {192, 36, 61, 56}, numberFont, true);
+    AddLabel(top, QStringLiteral("のこり"), {256, 72, 41, 16}, PixelFont(kPGothic, 16));
+    AddEdit(top, {300, 44, 57, 48}, PixelFont(kPGothic, 40), true);
 
-    auto* group = new QGroupBox(QStringLiteral("Tally"), top);
+    auto* group = new QGroupBox(QStringLiteral("練習記録"), top);
     group->setGeometry(368, 16, 93, 89);
-    (new QLabel(QStringLiteral("Asked:"), group))->setGeometry(8, 24, 42, 12);
-    (new QLabel(QStringLiteral("0"), group))->setGeometry(56, 24, 12, 19);
-    (new QLabel(QStringLiteral("Right:"), group))->setGeometry(8, 52, 42, 12);
-    (new QLabel(QStringLiteral("0"), group))->setGeometry(56, 51, 12, 19);
-
-    auto* hidden = new QPlainTextEdit(top);
-    hidden->setGeometry(32, 92, 49, 41);
-    hidden->hide();
+    const QFont tallyFont = PixelFont(kGothic, 19, true);
+    AddLabel(group, QStringLiteral("出題数："), {8, 24, 42, 12}, window.font());
+    AddLabel(group, QStringLiteral("0"), {56, 24, 12, 19}, tallyFont);
+    AddLabel(group, QStringLiteral("正答数："), {8, 52, 42, 12}, window.font());
+    AddLabel(group, QStringLiteral("0"), {56, 51, 12, 19}, tallyFont);
 
     auto* bottom = new QFrame(top);
     bottom->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bottom->setGeometry(1, 132, 467, 90);
+    // Each caption as long as the practice window's button in its place.
     const struct {
-        const char* caption;
+        const char16_t* caption;
         QRect geometry;
     } buttons[] = {
-        {"Start", {20, 16, 149, 25}}, {"Check", {177, 16, 114, 25}}, {"Save", {300, 16, 75, 25}},
-        {"Again", {20, 52, 149, 25}}, {"Print", {300, 52, 75, 25}},  {"Quit", {384, 52, 75, 25}},
+        {u"けいさん　を　はじめよう", {20, 16, 149, 25}},
+        {u"まるを　つける", {177, 16, 114, 25}},
+        {u"しまう", {300, 16, 75, 25}},
+        {u"いちから　やりなおそう", {20, 52, 149, 25}},
+        {u"すりだす", {300, 52, 75, 25}},
+        {u"やめる", {384, 52, 75, 25}},
     };
-    for (const auto& b : buttons)
-        (new QPushButton(QString::fromLatin1(b.caption), bottom))->setGeometry(b.geometry);
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromUtf16(b.caption), bottom);
+        button->setGeometry(b.geometry);
+        button->setAutoDefault(true);
+    }
 
     window.show();
     return app.exec();

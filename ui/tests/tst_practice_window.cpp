@@ -2,10 +2,8 @@
 // The practice window as it stands: its controls, the start state, the focus
 // order and the keys that move between controls.
 #include "Fonts.h"
+#include "PracticeDialogs.h"
 #include "PracticeFixture.h"
-#include "ResultsWindow.h"
-#include "RightAnswerDialog.h"
-#include "WrongAnswerDialog.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -260,10 +258,8 @@ private slots:
         run.DrawNext();
         run.DrawNext();
         QCOMPARE(run.ShownNumber(), 2);
-        RightAnswerDialog rightAnswer;
-        WrongAnswerDialog wrongAnswer;
-        ResultsWindow results(PrinterSource{});
-        const PracticeWindow window(run, {rightAnswer, wrongAnswer, results}, [] {});
+        PracticeDialogs dialogs{PrinterSource{}};
+        const PracticeWindow window(run, dialogs, [] {});
         QCOMPARE(run.ShownNumber(), 0);
         QCOMPARE(run.RightCount(), 0);
         QVERIFY(!run.ShownProblem().has_value());

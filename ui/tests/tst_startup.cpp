@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program as start-up runs it: the window set, the look, the
 // event loop, and the exit status once the practice window closes. Each case
-// is one run of RunProgram; the checks run inside its event loop.
+// is one run of RunProgram; the checks run inside its event loop, from its
+// first turn on, before the practice window has painted anything.
 #include "Fonts.h"
 #include "ModalAnswer.h"
+#include "NamePrompt.h"
 #include "PracticeControls.h"
 #include "PracticeWindow.h"
 #include "ResultsWindow.h"
@@ -22,7 +24,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -54,8 +58,16 @@ struct Windows {
     ResultsWindow* results = TopLevelWindow<ResultsWindow>();
 };
 
+// The windows the practice window opens are built right after its first
+// picture; start-up is over once they are there.
+bool StartupOver()
+{
+    return QTest::qWaitFor([] { return Windows().results != nullptr; });
+}
+
 Windows CheckShownWindowSet()
 {
+    Check(StartupOver(), "the windows the practice window opens are built once it is on screen");
     const Windows w;
     lastPracticeWindow = w.practice;
     Check(w.practice && w.rightAnswer && w.wrongAnswer && w.results, "the four windows exist");
@@ -72,6 +84,66 @@ Windows CheckShownWindowSet()
           "the drill starts empty");
     Check(w.practice->focusWidget() == controls.startButton, "the focus is on the start button");
     return w;
+}
+
+// The answer to the problem on screen, as a pupil works it out; with
+// `wrong`, a wrong quotient.
+std::pair<QString, QString> AnswerShown(const PracticeControls& controls, bool wrong)
+{
+    const int dividend = controls.dividendField->text().toInt();
+    const int divisor = controls.divisorField->text().toInt();
+    const int quotient = dividend / divisor + (wrong ? 1 : 0);
+    return {QString::number(quotient), QString::number(dividend % divisor)};
+}
+
+// What the pupil can reach at once, before the practice window has painted
+// anything and so before the windows it opens are built.
+enum class EarlyKeys { RightAnswer, WrongAnswer, Results };
+
+// Presses the keys for `keys` the moment the practice window is shown and
+// checks that the window they lead to opens all the same.
+void PressBeforeFirstPicture(EarlyKeys keys)
+{
+    const Windows w;
+    Check(w.practice != nullptr, "the practice window exists");
+    if (!w.practice)
+        return;
+    Check(!w.rightAnswer && !w.wrongAnswer && !w.results,
+          "the keys come before the windows the practice window opens are built");
+    const PracticeControls controls(w.practice);
+    if (keys == EarlyKeys::Results) {
+        std::shared_ptr<ModalAnswer<ResultsWindow>> results;
+        bool resultsAnswered = false;
+        ModalAnswer<NamePrompt> name([&](NamePrompt* prompt) {
+            results = std::make_shared<ModalAnswer<ResultsWindow>>([&](ResultsWindow* window) {
+                resultsAnswered = true;
+                window->close();
+            });
+            QTest::keyClick(prompt->focusWidget() ? prompt->focusWidget() : prompt, Qt::Key_Return);
+        });
+        QTest::keyClick(controls.resultsButton, Qt::Key_Return);
+        Check(name.Answered(), "the name prompt opened");
+        Check(resultsAnswered, "the results window opened");
+    } else {
+        QTest::keyClick(controls.startButton, Qt::Key_Return);
+        const auto [quotient, remainder] = AnswerShown(controls, keys == EarlyKeys::WrongAnswer);
+        QTest::keyClicks(controls.quotientEdit, quotient);
+        QTest::keyClick(controls.quotientEdit, Qt::Key_Return);
+        QTest::keyClicks(controls.remainderEdit, remainder);
+        ModalAnswer<VerdictDialog> verdict([](VerdictDialog* dialog) {
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+        });
+        QTest::keyClick(controls.remainderEdit, Qt::Key_Return);
+        Check(verdict.Answered(), "a verdict opened");
+        if (keys == EarlyKeys::RightAnswer)
+            Check(verdict.AnsweredA<RightAnswerDialog>(), "the right-answer dialog opened");
+        else
+            Check(verdict.AnsweredA<WrongAnswerDialog>(), "the wrong-answer dialog opened");
+        Check(controls.problemCountLabel->text() == QStringLiteral("2"), "the next problem followed");
+    }
+    // Whatever was built at once, the rest follows as at any start.
+    Check(StartupOver(), "the other windows followed");
+    w.practice->close();
 }
 
 int Run()
@@ -114,6 +186,14 @@ int main()
     };
     status = Run();
     Check(status == 0, "exit status 0 after the quit button");
+
+    // A pupil, or a key held down, quicker than the first picture: the
+    // windows the keys lead to are built when they are needed.
+    for (const EarlyKeys keys : {EarlyKeys::RightAnswer, EarlyKeys::WrongAnswer, EarlyKeys::Results}) {
+        scenario = [keys] { PressBeforeFirstPicture(keys); };
+        status = Run();
+        Check(status == 0, "exit status 0 after keys pressed before the first picture");
+    }
 
     if (failures == 0)
         std::printf("PASS: start-up\n");

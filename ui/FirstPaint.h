@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Work that start-up leaves until the practice window is on screen.
+#include <functional>
+
+class QWidget;
+
+// Runs `step` once, right after `window` has painted its first picture:
+// queued behind the paint pass that draws it, so that the picture and its
+// flush to the screen never wait for it. Nothing runs if the window goes
+// first.
+void RunAfterFirstPaint(QWidget& window, std::function<void()> step);

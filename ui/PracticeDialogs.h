@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The windows the practice window opens: the two verdict dialogs and the
+// results window. None of them is on screen at start, so none is built
+// before the practice window is: start-up builds them right after its first
+// picture (BuildAll), and whichever is asked for before then is built at
+// once, so that a pupil never waits for one.
+#include "ReportPrinter.h"
+
+#include <memory>
+
+class ResultsWindow;
+class RightAnswerDialog;
+class QWidget;
+class WrongAnswerDialog;
+
+class PracticeDialogs {
+public:
+    // The results window prints on the printer `openPrinter` gives.
+    explicit PracticeDialogs(PrinterSource openPrinter);
+    ~PracticeDialogs();
+    PracticeDialogs(const PracticeDialogs&) = delete;
+    PracticeDialogs& operator=(const PracticeDialogs&) = delete;
+
+    // Each window comes up in the middle of the screen that holds `window`.
+    void CentreOver(QWidget* window);
+
+    // Each built on its first call, and the same window from then on.
+    WrongAnswerDialog& WrongAnswer();
+    RightAnswerDialog& RightAnswer();
+    ResultsWindow& Results();
+
+    // Builds whichever of them is not built yet, in start-up's order.
+    void BuildAll();
+
+private:
+    PrinterSource openPrinter;
+    QWidget* centreOver = nullptr;
+    std::unique_ptr<WrongAnswerDialog> wrongAnswer;
+    std::unique_ptr<RightAnswerDialog> rightAnswer;
+    std::unique_ptr<ResultsWindow> results;
+};

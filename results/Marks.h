@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Unit2.h"
+#include "Problem.h"
 
 #include <string>
 
 // "○" for a problem answered right, "×" otherwise.
-inline std::string MarkOf(const TProblem& problem)
+inline std::string MarkOf(const Problem& problem)
 {
-    return IsMarkedRight(problem) ? "○" : "×";
+    return problem.AnsweredRight() ? "○" : "×";
 }

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-std::string RateText(float rate)
+std::string RateText(float rate, std::string_view decimalSeparator)
 {
     // The shortest decimal that reads back as this float: the digits a person
     // would write for it, so a value stored as 6.25 rounds as 6.25.
@@ -29,5 +29,6 @@ std::string RateText(float rate)
             ++tenths[i - 1];
     }
     const bool negative = std::signbit(rate) && tenths.find_first_not_of('0') != std::string::npos;
-    return (negative ? "-" : "") + tenths.substr(0, tenths.size() - 1) + "." + tenths.back();
+    return (negative ? "-" : "") + tenths.substr(0, tenths.size() - 1) + std::string(decimalSeparator)
+           + tenths.back();
 }

@@ -2,22 +2,20 @@
 #include "ResultsFile.h"
 
 #include "Cp932.h"
+#include "Drill.h"
 #include "Marks.h"
-#include "Unit2.h"
 
 using std::to_string;
 
-std::vector<std::string> ResultsFileLines()
+std::vector<std::string> ResultsFileLines(const Drill& run)
 {
     std::vector<std::string> lines;
-    lines.push_back("\"もんだい数：" + to_string(AnsweredCount()) + " せいかい数：" + to_string(CorrectCount)
+    lines.push_back("\"もんだい数：" + to_string(run.AnsweredCount()) + " せいかい数：" + to_string(run.RightCount())
                     + "\"");
-    for (std::int32_t k = 1; k <= AnsweredCount(); ++k) {
-        const TProblem& p = Problems[static_cast<std::size_t>(k)];
-        lines.push_back("\"" + to_string(p.Number) + "\",\"" + MarkOf(p) + "\",\"" + to_string(p.Dividend) + "÷"
-                        + to_string(p.Divisor) + "=" + to_string(p.EnteredQuotient) + " あまり "
-                        + to_string(p.EnteredRemainder) + "\"");
-    }
+    for (const Problem& p : run.Answered())
+        lines.push_back("\"" + to_string(p.number) + "\",\"" + MarkOf(p) + "\",\"" + to_string(p.dividend) + "÷"
+                        + to_string(p.divisor) + "=" + to_string(p.enteredQuotient) + " あまり "
+                        + to_string(p.enteredRemainder) + "\"");
     return lines;
 }
 

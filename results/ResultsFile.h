@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-// The file's lines (UTF-8) for the drill state as it stands.
-std::vector<std::string> ResultsFileLines();
+class Drill;
+
+// The file's lines (UTF-8) for the run as it stands.
+std::vector<std::string> ResultsFileLines(const Drill& run);
 
 // The bytes of a file holding these lines: CP932, every line ended by CR LF.
 std::string ResultsFileBytes(const std::vector<std::string>& lines);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultsReport.h"
 
+#include "Drill.h"
 #include "Marks.h"
 #include "RateText.h"
-#include "Unit2.h"
 
 #include <cstdio>
 
@@ -17,32 +17,32 @@ std::string Width2(std::int32_t value)
     return buffer;
 }
 
-std::string SummaryLine()
+std::string SummaryLine(const Drill& run, std::string_view decimalSeparator)
 {
-    const auto rate = RightAnswerRate();
+    const auto rate = run.RightAnswerRate();
     // With nothing answered there is no rate to show, only that there is none.
-    const std::string rateText = rate ? RateText(*rate) + " %" : "なし";
-    return "       もんだい数：" + std::to_string(AnsweredCount()) + "   せいかい数： " + std::to_string(CorrectCount)
+    const std::string rateText = rate ? RateText(*rate, decimalSeparator) + " %" : "なし";
+    return "       もんだい数：" + std::to_string(run.AnsweredCount()) + "   せいかい数： " + std::to_string(run.RightCount())
            + "   せいとう率：" + rateText;
 }
 
-std::string ProblemLine(const TProblem& p)
+std::string ProblemLine(const Problem& p)
 {
-    const std::string problem = "(" + Width2(p.Number) + ")" + Width2(p.Dividend) + " ÷ " + Width2(p.Divisor) + " = ";
-    return "[" + MarkOf(p) + "]" + problem + Width2(p.EnteredQuotient) + " あまり [" + Width2(p.EnteredRemainder)
+    const std::string problem = "(" + Width2(p.number) + ")" + Width2(p.dividend) + " ÷ " + Width2(p.divisor) + " = ";
+    return "[" + MarkOf(p) + "]" + problem + Width2(p.enteredQuotient) + " あまり [" + Width2(p.enteredRemainder)
            + "]     " + problem + "[        ] あまり [        ]";
 }
 
 }  // namespace
 
-std::vector<std::string> ReportLines(std::string_view pupilName)
+std::vector<std::string> ReportLines(const Drill& run, std::string_view pupilName, std::string_view decimalSeparator)
 {
     std::vector<std::string> lines;
     lines.push_back("    " + std::string(kDrillTitle) + " の れんしゅう　[" + std::string(pupilName) + " ]");
     lines.emplace_back();
-    lines.push_back(SummaryLine());
+    lines.push_back(SummaryLine(run, decimalSeparator));
     lines.emplace_back();
-    for (std::int32_t k = 1; k <= AnsweredCount(); ++k)
-        lines.push_back(ProblemLine(Problems[static_cast<std::size_t>(k)]));
+    for (const Problem& p : run.Answered())
+        lines.push_back(ProblemLine(p));
     return lines;
 }

@@ -6,8 +6,12 @@
 #include <string_view>
 #include <vector>
 
+class Drill;
+
 // The drill's name in the title line.
 inline constexpr std::string_view kDrillTitle = "あまりのある わりざん";
 
-// The report's lines (UTF-8) for the drill state as it stands.
-std::vector<std::string> ReportLines(std::string_view pupilName);
+// The report's lines (UTF-8) for the run as it stands. The rate is written
+// with the desktop's decimal separator.
+std::vector<std::string> ReportLines(const Drill& run, std::string_view pupilName,
+                                     std::string_view decimalSeparator = ".");

@@ -3,78 +3,50 @@
 // area at its own size, so that their look can be checked without a desktop:
 //   render_windows [output folder]      (default: out/windows)
 // tools/render-windows builds and runs it.
-#include "EntryEdit.h"
+#include "Drill.h"
 #include "Fonts.h"
+#include "PracticeWindow.h"
 #include "ResultsReport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "ResultsWindow.h"
+#include "RightAnswerDialog.h"
+#include "WrongAnswerDialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <cstdio>
-#include <functional>
-#include <memory>
 #include <string>
 
 namespace {
 
-struct WindowPicture {
-    const char* file;
-    std::function<std::unique_ptr<QWidget>()> build;
-};
+// Every run here is drawn from the same time of day.
+TimeOfDay HalfPastTen()
+{
+    return {10, 30, 0, 0};
+}
 
-// One line a window, in the order start-up creates them.
-const WindowPicture kWindows[] = {
-    {"form1-practice.png",
-     [] {
-         // A problem of a fixed seed on screen, its answer typed in.
-         auto form = std::make_unique<TForm1>();
-         Reseed({10, 30, 0, 0});
-         form->Renshu();
-         const TProblem& p = Problems[static_cast<std::size_t>(ProblemNo)];
-         form->Edit3->setText(QString::number(p.Quotient));
-         form->Edit4->setText(QString::number(p.Remainder));
-         return std::unique_ptr<QWidget>(std::move(form));
-     }},
-    {"form4-wrong.png",
-     [] {
-         auto form = std::make_unique<TForm4>();
-         form->SetAnswerLine(QStringLiteral("こたえは[ 5 あまり 2 ]です。"));
-         return std::unique_ptr<QWidget>(std::move(form));
-     }},
-    {"form3-right.png", [] { return std::unique_ptr<QWidget>(std::make_unique<TForm3>()); }},
-    {"form5-results.png",
-     [] {
-         // Five problems of a fixed seed: three right, one wrong, one passed over.
-         Reset();
-         Reseed({10, 30, 0, 0});
-         for (int k = 1; k <= 5; ++k) {
-             DrawNext();
-             const TProblem& p = Problems[static_cast<std::size_t>(ProblemNo)];
-             if (k == 4)
-                 continue;
-             StoreQuotient(p.Quotient);
-             StoreRemainder(k == 2 ? p.Remainder + 1 : p.Remainder);
-             if (Judge())
-                 CountRightAnswer();
-         }
-         DrawNext();
-         auto form = std::make_unique<TForm5>();
-         QStringList lines;
-         for (const std::string& line : ReportLines("たろう"))
-             lines << QString::fromStdString(line);
-         form->SetReport(lines);
-         return std::unique_ptr<QWidget>(std::move(form));
-     }},
-};
+// Five problems: three right, one wrong, one passed over; the sixth shown.
+Drill FiveProblems()
+{
+    Drill run(HalfPastTen);
+    run.Reseed();
+    for (int k = 1; k <= 5; ++k) {
+        const Problem p = run.DrawNext().value();
+        if (k == 4)
+            continue;
+        const int remainder = k == 2 ? p.remainder + 1 : p.remainder;
+        if (run.CheckAnswer(std::to_string(p.quotient), std::to_string(remainder)).kind == CheckOutcome::Kind::Right)
+            run.CountRightAnswer();
+    }
+    run.DrawNext();
+    return run;
+}
 
 }  // namespace
 
@@ -90,14 +62,38 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "render_windows: cannot create %s\n", qPrintable(folder));
         return 1;
     }
+    // The practice window with a problem on screen, its answer typed in.
+    Drill run(HalfPastTen);
+    RightAnswerDialog rightAnswer;
+    WrongAnswerDialog wrongAnswer;
+    ResultsWindow results(PrinterSource{});
+    PracticeWindow practice(run, {rightAnswer, wrongAnswer, results}, [] {});
+    practice.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    const Problem shown = run.ShownProblem().value();
+    practice.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QString::number(shown.quotient));
+    practice.findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QString::number(shown.remainder));
+
+    wrongAnswer.SetAnswerLine(QStringLiteral("こたえは[ 5 あまり 2 ]です。"));
+
+    QStringList report;
+    for (const std::string& line : ReportLines(FiveProblems(), "たろう"))
+        report << QString::fromStdString(line);
+    results.SetReport(report);
+
+    // One line a window, in the order start-up creates them.
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"form1-practice.png", &practice},
+        {"form4-wrong.png", &wrongAnswer},
+        {"form3-right.png", &rightAnswer},
+        {"form5-results.png", &results},
+    };
     int failures = 0;
-    for (const WindowPicture& window : kWindows) {
-        const std::unique_ptr<QWidget> widget = window.build();
+    for (const auto& [file, widget] : windows) {
         widget->show();
         QCoreApplication::processEvents();
         const QPixmap picture = widget->grab();  // the client area, without the frame
         widget->hide();
-        const QString path = QDir(folder).filePath(QString::fromLatin1(window.file));
+        const QString path = QDir(folder).filePath(QString::fromLatin1(file));
         if (picture.save(path, "PNG")) {
             std::printf("%s  %d x %d\n", qPrintable(path), picture.width(), picture.height());
         } else {

@@ -3,13 +3,17 @@
 // What the program's dialogs share: a title bar with the close box only, a
 // client area of fixed size on the button face, 12-px "ＭＳ Ｐゴシック", a
 // raised panel filling the client area, and a place in the middle of the
-// desktop.
+// screen the practice window is on.
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <Qt>
 
+#include <span>
+
 class QDialog;
 class QFrame;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -24,6 +28,15 @@ QFrame* LayOutDialog(QDialog& dialog, const QString& caption, QSize client);
 // The OK button with its glyph, the dialog's default button.
 QPushButton* MakeOkButton(QWidget* parent, int left, int top);
 
-// Placed once, when built: a dialog that has been moved is not re-placed by
-// Qt over whichever window happens to be its parent.
-void CentreOnDesktop(QWidget& window);
+// A verdict's picture, decoded from its JPEG bytes and stretched to the
+// control's size.
+QLabel* MakeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, const QRect& geometry);
+
+// Centres `window`, frame included, on the available area of the screen that
+// holds `over`, each time it is shown; with `over` null or the window itself,
+// on the screen the window is on. A window that is itself centred over
+// another counts as standing where that one stands, so every window the
+// practice window opens, and every box those open, comes up on the practice
+// window's screen, wherever it has been moved to. Once placed, a window is
+// not re-placed by Qt over whichever window happens to be its parent.
+void CentreOnScreenOf(QWidget& window, QWidget* over);

@@ -45,14 +45,15 @@ void EntryEdit::keyPressEvent(QKeyEvent* event)
 
 void EntryEdit::focusInEvent(QFocusEvent* event)
 {
-    const bool selects = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-                         || event->reason() == Qt::ShortcutFocusReason;
-    if (selects && !selectOnEntry_) {
-        // QLineEdit selects its text for these reasons; any other one leaves
-        // the text and the cursor alone.
-        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-        QLineEdit::focusInEvent(&plain);
-        return;
-    }
-    QLineEdit::focusInEvent(event);
+    // A click puts the cursor where it lands; coming back from a menu or from
+    // another window is no new entry and leaves the text as it was.
+    const Qt::FocusReason reason = event->reason();
+    const bool entered = reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason
+                         && reason != Qt::ActiveWindowFocusReason;
+    // QLineEdit itself selects only for Tab, Shift+Tab and shortcuts; a plain
+    // reason lets it leave the text and the cursor alone.
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(entered ? &plain : event);
+    if (entered && selectOnEntry_)
+        selectAll();
 }

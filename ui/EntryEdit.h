@@ -15,7 +15,10 @@ public:
     explicit EntryEdit(QWidget* parent = nullptr);
 
     void SetKeyPressHandler(KeyPressHandler handler);
-    // Whether the text is selected when the entry gets the focus by Tab.
+    // Whether the whole text is selected whenever the entry gets the focus
+    // other than by a mouse click (the program, Tab, Shift+Tab), so that what
+    // is typed next replaces it. Without it the text is never selected on
+    // entry and typing adds to it.
     void SetSelectOnEntry(bool select);
 
     // The character code of Enter, as the key-press handlers see it.

@@ -23,6 +23,10 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
         CannotCreate(path);
 
     QSaveFile file(path);
+    // A folder may let the pupil replace a file that is there but create no
+    // new one (a shared class folder). Only there the existing file is
+    // written in place; wherever a new file can be made, it still is.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so that a write the disk takes only in part says so here;
     // through the buffer, a short write at commit went unnoticed.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

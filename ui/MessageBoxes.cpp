@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageBoxes.h"
 
+#include "DialogLook.h"
 #include "ShowModal.h"
 
 #include <QAbstractButton>
@@ -32,12 +33,14 @@ QString ErrorBoxText(const QString& message)
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, AppTitle(), ErrorBoxText(message), QMessageBox::Ok, parent);
+    CentreOnScreenOf(box, parent);
     ShowModal(box);
 }
 
 void ShowMessage(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, parent);
+    CentreOnScreenOf(box, parent);
     ShowModal(box);
 }
 
@@ -47,6 +50,7 @@ bool ConfirmReplace(QWidget* parent, const QString& title, const QString& path)
     const QString question = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
                                  .arg(QFileInfo(path).fileName());
     QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+    CentreOnScreenOf(box, parent);
     box.setDefaultButton(QMessageBox::No);
     return ShowModal(box) == QMessageBox::Yes;
 }
@@ -55,6 +59,7 @@ bool ConfirmQuit(QWidget* parent)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("本当に終了しますか"),
                     QMessageBox::NoButton, parent);
+    CentreOnScreenOf(box, parent);
     QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
     box.setDefaultButton(yes);

@@ -16,54 +16,63 @@ constexpr int kMaxNameLength = 255;
 
 }  // namespace
 
-NamePromptDialog::NamePromptDialog(QWidget* parent, const QString& initial)
+NamePrompt::NamePrompt(QWidget* parent, const QString& initial)
     : QDialog(parent, kDialogFrame)
 {
     setWindowTitle(QStringLiteral("名前の入力"));
 
-    Prompt = new QLabel(QStringLiteral("名前を入れてください"), this);
+    promptLabel = new QLabel(QStringLiteral("名前を入れてください"), this);
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
 
-    Edit = new QLineEdit(this);
-    Edit->setMaxLength(kMaxNameLength);
-    Edit->setText(initial);
-    Edit->selectAll();
-    Edit->setMinimumWidth(240);
-    Prompt->setBuddy(Edit);
+    nameEdit = new QLineEdit(this);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit->setMaxLength(kMaxNameLength);
+    nameEdit->setText(initial);
+    nameEdit->selectAll();
+    nameEdit->setMinimumWidth(240);
+    promptLabel->setBuddy(nameEdit);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(Prompt);
-    column->addWidget(Edit);
+    column->addWidget(promptLabel);
+    column->addWidget(nameEdit);
     column->addSpacing(8);
     column->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Esc and the close box reject the dialog as キャンセル does.
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // The box opens with the name ready to be typed over.
-    Edit->setFocus();
+    nameEdit->setFocus();
     PlaceOnDesktop();
 }
 
-void NamePromptDialog::PlaceOnDesktop()
+void NamePrompt::PlaceOnDesktop()
 {
     adjustSize();
-    CentreOnDesktop(*this);
+    CentreOnScreenOf(*this, parentWidget());
+}
+
+QString NamePrompt::Name() const
+{
+    return nameEdit->text();
 }
 
 QString AskPupilName(QWidget* parent, const QString& initial)
 {
-    NamePromptDialog dialog(parent, initial);
+    NamePrompt dialog(parent, initial);
     if (dialog.exec() == QDialog::Accepted)
-        return dialog.Edit->text();
+        return dialog.Name();
     return initial;
 }

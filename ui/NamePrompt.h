@@ -11,18 +11,22 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-class NamePromptDialog : public QDialog {
+class NamePrompt : public QDialog {
     Q_OBJECT
 public:
-    NamePromptDialog(QWidget* parent, const QString& initial);
+    NamePrompt(QWidget* parent, const QString& initial);
 
-    QLabel* Prompt = nullptr;
-    QLineEdit* Edit = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
+    // The name as it stands in the entry.
+    QString Name() const;
 
 private:
     void PlaceOnDesktop();
+
+    // Each control is named after its member, for the tests.
+    QLabel* promptLabel = nullptr;
+    QLineEdit* nameEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };
 
 // Shows the input box modally. OK (or Enter) gives the text as edited;

@@ -110,9 +110,3 @@ std::unique_ptr<QPrinter> DefaultPrinter::Open()
         throw AppError(kPrinterNotValid);
     return printer;
 }
-
-std::unique_ptr<QPrinter> OpenDefaultPrinter()
-{
-    static DefaultPrinter runPrinter;
-    return runPrinter.Open();
-}

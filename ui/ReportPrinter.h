@@ -24,9 +24,8 @@ void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font);
 QString DesktopDefaultPrinterName();
 
 // The printer the report goes to: the desktop's default printer as it was at
-// the first print that found one. Each instance remembers on its own, so a
-// test starts from a fresh one; the program uses the one behind
-// OpenDefaultPrinter().
+// the first print that found one. Each instance remembers on its own: the
+// program keeps one for its whole run, and a test starts from a fresh one.
 class DefaultPrinter {
 public:
     using NameSource = std::function<QString()>;
@@ -42,5 +41,5 @@ private:
     std::optional<QString> remembered_;
 };
 
-// Opens the printer of this run of the program (see DefaultPrinter).
-std::unique_ptr<QPrinter> OpenDefaultPrinter();
+// Where a print's printer comes from.
+using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;

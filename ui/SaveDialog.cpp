@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveDialog.h"
 
+#include "DialogLook.h"
 #include "ShowModal.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@ SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent)
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
+    offeredFolder_ = directory().absolutePath();
+    CentreOnScreenOf(*this, parent);
 }
 
 void SaveDialog::accept()
@@ -24,16 +27,36 @@ void SaveDialog::accept()
     const auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     const QString typed = nameEdit ? nameEdit->text() : QString();
     if (!typed.isEmpty()) {
-        const QFileInfo chosen(QDir(directory()).absoluteFilePath(typed));
+        // The name as the dialog itself takes it ("~" is the home folder), so
+        // that the folder looked for is the one the file would go to.
+        const QFileInfo chosen(selectedFiles().value(0));
         if (!chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
             const QString text =
                 QCoreApplication::translate("QFileDialog",
                                             "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
                     .arg(QDir::toNativeSeparators(chosen.absolutePath()));
             QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+            CentreOnScreenOf(box, this);
             ShowModal(box);
             return;
         }
     }
     QFileDialog::accept();
+}
+
+void SaveDialog::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        offeredFolder_ = directory().absolutePath();
+        offeredName_ = selectedFiles().value(0);
+    }
+    QFileDialog::done(result);
+    if (result == QDialog::Accepted)
+        return;
+    // Cancelled: whatever was typed or browsed to is forgotten.
+    setDirectory(offeredFolder_);
+    if (!offeredName_.isEmpty())
+        selectFile(offeredName_);
+    else if (auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        nameEdit->clear();
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save dialog of the results file. Unlike Qt's plain file dialog it takes
-// a name only in a folder that exists, and says so in the dialog otherwise.
+// a name only in a folder that exists, and says so in the dialog otherwise;
+// and キャンセル leaves it offering what it offered before.
 #include <QFileDialog>
+#include <QString>
 
 class SaveDialog : public QFileDialog {
     Q_OBJECT
@@ -10,4 +12,11 @@ public:
     explicit SaveDialog(QWidget* parent = nullptr);
 
     void accept() override;
+    void done(int result) override;
+
+private:
+    // What the dialog offers when it opens: the folder it was built in and no
+    // name, then the last name chosen with OK.
+    QString offeredFolder_;
+    QString offeredName_;
 };

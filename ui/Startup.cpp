@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Startup.h"
 
+#include "Application.h"
 #include "Fonts.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "PracticeWindow.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -15,50 +13,28 @@
 void PrepareLook()
 {
     // Qt's own words (the save dialog, its questions) in Japanese, as the
-    // rest of the program speaks.
-    static QTranslator qtWords;
-    if (qtWords.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtWords);
+    // rest of the program speaks. The translator lives as long as the
+    // application object that owns it.
+    auto* qtWords = new QTranslator(QCoreApplication::instance());
+    if (qtWords->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtWords);
     InstallFontSubstitutions();
     QApplication::setFont(PixelFont(kPGothic, 12));
 }
 
-void CreateWindows()
-{
-    // Form1 first: it is the main window, and creating it empties the drill
-    // before anything is shown.
-    Form1 = new TForm1;
-    Form4 = new TForm4;
-    Form3 = new TForm3;
-    Form5 = new TForm5;
-}
-
-void DestroyWindows()
-{
-    delete Form5;
-    Form5 = nullptr;
-    delete Form3;
-    Form3 = nullptr;
-    delete Form4;
-    Form4 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-}
-
 int RunProgram(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.mokupita"));
     PrepareLook();
-    CreateWindows();
+    Application program;
     // Only the practice window's closing ends the program, whatever else is
     // open or hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(Form1, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    Form1->show();
-    const int status = QApplication::exec();
-    DestroyWindows();
-    return status;
+    QObject::connect(&program.Practice(), &PracticeWindow::closed, &qtApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    program.Practice().show();
+    return QApplication::exec();
 }

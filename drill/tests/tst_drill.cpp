@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit2.h"
+#include "Drill.h"
+#include "KnownRun.h"
+#include "Random.h"
 
 #include <QTest>
 
@@ -10,61 +12,65 @@ namespace {
 
 constexpr TimeOfDay kMorning{9, 41, 7, 250};
 
-std::vector<TProblem> DrawRun(int count)
+using Kind = CheckOutcome::Kind;
+
+// A drill whose reseed reads the time of day `now` says.
+struct ClockedDrill {
+    TimeOfDay now = kMorning;
+    Drill drill{[this] { return now; }};
+};
+
+std::vector<Problem> DrawRun(Drill& drill, int count)
 {
-    std::vector<TProblem> run;
-    for (int i = 0; i < count; ++i) {
-        DrawNext();
-        run.push_back(Problems[static_cast<std::size_t>(ProblemNo)]);
-    }
+    std::vector<Problem> run;
+    for (int i = 0; i < count; ++i)
+        run.push_back(drill.DrawNext().value());
     return run;
 }
 
-bool SameProblem(const TProblem& a, const TProblem& b)
+// The problems of two runs alike but for what the pupil entered.
+int SameProblems(const std::vector<Problem>& a, const std::vector<Problem>& b)
 {
-    return a.Number == b.Number && a.Dividend == b.Dividend && a.Divisor == b.Divisor
-           && a.Quotient == b.Quotient && a.Remainder == b.Remainder;
+    int same = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        same += a[i] == b[i];
+    return same;
 }
 
-// Puts a known problem into slot 1 as the one shown.
-void ShowProblem(int divisor, int quotient, int remainder)
+// Answers the problem shown right and counts it, as the practice window does
+// once the ring has been closed.
+void AnswerRight(Drill& drill)
 {
-    Reset();
-    DrawNext();
-    TProblem& p = Problems[1];
-    p.Divisor = divisor;
-    p.Quotient = quotient;
-    p.Remainder = remainder;
-    p.Dividend = divisor * quotient + remainder;
+    const Problem p = drill.ShownProblem().value();
+    QCOMPARE(drill.CheckAnswer(std::to_string(p.quotient), std::to_string(p.remainder)).kind, Kind::Right);
+    QVERIFY(drill.CountRightAnswer());
 }
 
-void AnswerRight()
+// A drill showing `shown` as its first problem.
+Drill Showing(ShownDivision shown)
 {
-    const TProblem& p = Problems[static_cast<std::size_t>(ProblemNo)];
-    QVERIFY(StoreQuotient(p.Quotient));
-    QVERIFY(StoreRemainder(p.Remainder));
-    QVERIFY(Judge());
-    QVERIFY(CountRightAnswer());
-}
-
-bool AllEmpty(const TProblem& p)
-{
-    return p.Number == -1 && p.Dividend == -1 && p.Divisor == -1 && p.EnteredQuotient == -1
-           && p.EnteredRemainder == -1 && p.Quotient == -1 && p.Remainder == -1;
+    Drill drill(StoppedClock(TimeDrawing({shown})));
+    drill.Reseed();
+    drill.DrawNext();
+    return drill;
 }
 
 }  // namespace
 
+Q_DECLARE_METATYPE(CheckOutcome::Kind)
+
 class TestDrill : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Reset(); }
-
     void startsEmpty();
-    void resetEmptiesEverySlot();
-    void judge_data();
-    void judge();
+    void resetEmptiesTheRun();
+    void check_data();
+    void check();
+    void checkStoresWhatItTakes_data();
+    void checkStoresWhatItTakes();
+    void checkingDoesNotCount();
     void sameSeedSameRun();
+    void drawsComeInTheStatedOrder();
     void resetDoesNotReseed();
     void drawnProblemsFollowTheRules();
     void valuesComeWithEqualFrequency();
@@ -74,118 +80,191 @@ private slots:
     void rate();
     void fullRunStopsAfterFiveHundred();
     void resetAfterFullRunStartsAgain();
+    void copiesAreRunsOfTheirOwn();
 };
 
 void TestDrill::startsEmpty()
 {
-    // init() resets; what matters here is that the answered count is never -1.
-    QCOMPARE(ProblemNo, 0);
-    QCOMPARE(CorrectCount, 0);
-    QCOMPARE(AnsweredCount(), 0);
-    QVERIFY(!RightAnswerRate().has_value());
-    QVERIFY(!HasCurrentProblem());
+    const Drill drill;
+    QCOMPARE(drill.ShownNumber(), 0);
+    QCOMPARE(drill.RightCount(), 0);
+    QCOMPARE(drill.AnsweredCount(), 0);  // never -1
+    QVERIFY(drill.Answered().empty());
+    QVERIFY(!drill.RightAnswerRate().has_value());
+    QVERIFY(!drill.ShownProblem().has_value());
+    QVERIFY(!drill.RunIsFull());
 }
 
-void TestDrill::resetEmptiesEverySlot()
+void TestDrill::resetEmptiesTheRun()
 {
-    Reseed(kMorning);
+    ClockedDrill c;
+    c.drill.Reseed();
     for (int i = 0; i < 30; ++i) {
-        DrawNext();
-        AnswerRight();
+        c.drill.DrawNext();
+        AnswerRight(c.drill);
     }
-    Reset();
-    QCOMPARE(ProblemNo, 0);
-    QCOMPARE(CorrectCount, 0);
-    for (std::size_t k = 0; k < Problems.size(); ++k)
-        QVERIFY2(AllEmpty(Problems[k]), qPrintable(QString("slot %1").arg(k)));
+    c.drill.Reset();
+    QCOMPARE(c.drill.ShownNumber(), 0);
+    QCOMPARE(c.drill.RightCount(), 0);
+    QVERIFY(c.drill.Answered().empty());
+    QVERIFY(!c.drill.ShownProblem().has_value());
+    // The next problem is problem 1 again, with nothing entered.
+    const Problem first = c.drill.DrawNext().value();
+    QCOMPARE(first.number, 1);
+    QCOMPARE(first.enteredQuotient, kEmptyMark);
+    QCOMPARE(first.enteredRemainder, kEmptyMark);
 }
 
-void TestDrill::judge_data()
+void TestDrill::check_data()
 {
+    QTest::addColumn<int>("dividend");
     QTest::addColumn<int>("divisor");
-    QTest::addColumn<int>("quotient");
-    QTest::addColumn<int>("remainder");
-    QTest::addColumn<int>("enteredQuotient");
-    QTest::addColumn<int>("enteredRemainder");
-    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("quotient");
+    QTest::addColumn<QString>("remainder");
+    QTest::addColumn<CheckOutcome::Kind>("kind");
 
-    QTest::newRow("right answer") << 3 << 5 << 2 << 5 << 2 << true;
-    QTest::newRow("right quotient, wrong remainder") << 3 << 5 << 2 << 5 << 1 << false;
-    QTest::newRow("wrong quotient, right remainder") << 3 << 5 << 2 << 4 << 2 << false;
-    QTest::newRow("both wrong") << 3 << 5 << 2 << 2 << 5 << false;
-    QTest::newRow("empty remainder as 0, remainder is 0") << 2 << 4 << 0 << 4 << 0 << true;
-    QTest::newRow("empty remainder as 0, remainder is 1") << 2 << 4 << 1 << 4 << 0 << false;
-    QTest::newRow("negative entry") << 3 << 5 << 2 << -5 << 2 << false;
+    QTest::newRow("right answer") << 17 << 3 << "5" << "2" << Kind::Right;
+    QTest::newRow("right quotient, wrong remainder") << 17 << 3 << "5" << "1" << Kind::Wrong;
+    QTest::newRow("wrong quotient, right remainder") << 17 << 3 << "4" << "2" << Kind::Wrong;
+    QTest::newRow("both wrong") << 17 << 3 << "2" << "5" << Kind::Wrong;
+    QTest::newRow("empty remainder, remainder is 0") << 8 << 2 << "4" << "" << Kind::Right;
+    QTest::newRow("empty remainder, remainder is 1") << 9 << 2 << "4" << "" << Kind::Wrong;
+    QTest::newRow("negative quotient") << 17 << 3 << "-5" << "2" << Kind::Wrong;
+    QTest::newRow("quotient not a number") << 17 << 3 << "ab" << "2" << Kind::QuotientRefused;
+    QTest::newRow("quotient -1") << 17 << 3 << "-1" << "2" << Kind::QuotientRefused;
+    QTest::newRow("empty quotient") << 17 << 3 << "" << "2" << Kind::QuotientRefused;
+    QTest::newRow("remainder not a number") << 17 << 3 << "5" << "ab" << Kind::RemainderNotANumber;
 }
 
-void TestDrill::judge()
+void TestDrill::check()
 {
+    QFETCH(int, dividend);
     QFETCH(int, divisor);
-    QFETCH(int, quotient);
-    QFETCH(int, remainder);
-    QFETCH(int, enteredQuotient);
-    QFETCH(int, enteredRemainder);
-    QFETCH(bool, right);
+    QFETCH(QString, quotient);
+    QFETCH(QString, remainder);
+    QFETCH(CheckOutcome::Kind, kind);
 
-    ShowProblem(divisor, quotient, remainder);
-    QVERIFY(StoreQuotient(enteredQuotient));
-    QVERIFY(StoreRemainder(enteredRemainder));
-    QCOMPARE(Judge(), right);
-    QCOMPARE(IsMarkedRight(Problems[1]), right);
-    QCOMPARE(CorrectCount, 0);  // judging never counts
-    QCOMPARE(Problems[1].EnteredQuotient, enteredQuotient);
-    QCOMPARE(Problems[1].EnteredRemainder, enteredRemainder);
+    Drill drill = Showing({dividend, divisor});
+    const CheckOutcome outcome = drill.CheckAnswer(quotient.toStdString(), remainder.toStdString());
+    QCOMPARE(outcome.kind, kind);
+    if (kind == Kind::Wrong) {
+        QCOMPARE(outcome.quotient, dividend / divisor);
+        QCOMPARE(outcome.remainder, dividend % divisor);
+    }
+    if (kind == Kind::RemainderNotANumber)
+        QCOMPARE(QString::fromStdString(outcome.message), QStringLiteral("'ab' は整数ではありません"));
+    // A check never moves on.
+    QCOMPARE(drill.ShownNumber(), 1);
+}
+
+void TestDrill::checkStoresWhatItTakes_data()
+{
+    QTest::addColumn<QString>("quotient");
+    QTest::addColumn<QString>("remainder");
+    QTest::addColumn<int>("storedQuotient");
+    QTest::addColumn<int>("storedRemainder");
+
+    QTest::newRow("both numbers") << "4" << "3" << 4 << 3;
+    QTest::newRow("empty remainder as 0") << "4" << "" << 4 << 0;
+    QTest::newRow("refused quotient: nothing") << "ab" << "3" << kEmptyMark << kEmptyMark;
+    QTest::newRow("remainder not a number: the quotient alone") << "4" << "x" << 4 << kEmptyMark;
+    QTest::newRow("remainder -1 is taken") << "4" << "-1" << 4 << -1;
+}
+
+void TestDrill::checkStoresWhatItTakes()
+{
+    QFETCH(QString, quotient);
+    QFETCH(QString, remainder);
+    QFETCH(int, storedQuotient);
+    QFETCH(int, storedRemainder);
+
+    Drill drill = Showing({23, 5});
+    drill.CheckAnswer(quotient.toStdString(), remainder.toStdString());
+    const Problem shown = drill.ShownProblem().value();
+    QCOMPARE(shown.enteredQuotient, storedQuotient);
+    QCOMPARE(shown.enteredRemainder, storedRemainder);
+    drill.DrawNext();
+    QCOMPARE(drill.Answered().front(), shown);
+}
+
+void TestDrill::checkingDoesNotCount()
+{
+    Drill drill = Showing({17, 3});
+    QCOMPARE(drill.CheckAnswer("5", "2").kind, Kind::Right);
+    QCOMPARE(drill.RightCount(), 0);
+    // The count comes when the pupil has seen the verdict.
+    QVERIFY(drill.CountRightAnswer());
+    QCOMPARE(drill.RightCount(), 1);
 }
 
 void TestDrill::sameSeedSameRun()
 {
-    Reseed(kMorning);
-    const auto first = DrawRun(60);
-    Reset();
-    Reseed(kMorning);
-    const auto second = DrawRun(60);
-    for (std::size_t i = 0; i < first.size(); ++i)
-        QVERIFY2(SameProblem(first[i], second[i]), qPrintable(QString("problem %1").arg(i + 1)));
+    ClockedDrill c;
+    c.drill.Reseed();
+    const auto first = DrawRun(c.drill, 60);
+    c.drill.Reset();
+    c.drill.Reseed();
+    const auto second = DrawRun(c.drill, 60);
+    QCOMPARE(SameProblems(first, second), 60);
 
-    Reset();
-    Reseed(TimeOfDay{9, 41, 7, 251});  // one millisecond later
-    const auto other = DrawRun(60);
-    int same = 0;
-    for (std::size_t i = 0; i < first.size(); ++i)
-        same += SameProblem(first[i], other[i]);
-    QVERIFY2(same < 30, "a different time of day must give a different run");
+    c.drill.Reset();
+    c.now = TimeOfDay{9, 41, 7, 251};  // one millisecond later
+    c.drill.Reseed();
+    const auto other = DrawRun(c.drill, 60);
+    QVERIFY2(SameProblems(first, other) < 30, "a different time of day must give a different run");
+}
+
+// Each problem takes three draws from the one generator, in this order: the
+// divisor, the quotient, the remainder. The same generator, seeded with the
+// same time of day (in milliseconds since midnight), drawn in that order,
+// gives the run.
+void TestDrill::drawsComeInTheStatedOrder()
+{
+    ClockedDrill c;
+    c.drill.Reseed();
+    const auto run = DrawRun(c.drill, 20);
+    Random expected;
+    expected.Seed(((9 * 60 + 41) * 60 + 7) * 1000 + 250);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const auto divisor = static_cast<std::int32_t>(expected.Below(9)) + 1;
+        const auto quotient = static_cast<std::int32_t>(expected.Below(9)) + 1;
+        const auto remainder = static_cast<std::int32_t>(expected.Below(static_cast<std::uint32_t>(divisor)));
+        const QString which = QString("problem %1").arg(i + 1);
+        QVERIFY2(run[i].divisor == divisor, qPrintable(which));
+        QVERIFY2(run[i].quotient == quotient, qPrintable(which));
+        QVERIFY2(run[i].remainder == remainder, qPrintable(which));
+        QVERIFY2(run[i].dividend == divisor * quotient + remainder, qPrintable(which));
+    }
 }
 
 void TestDrill::resetDoesNotReseed()
 {
-    Reseed(kMorning);
-    const auto first = DrawRun(20);
-    Reset();
-    const auto second = DrawRun(20);
-    int same = 0;
-    for (std::size_t i = 0; i < first.size(); ++i)
-        same += SameProblem(first[i], second[i]);
-    QVERIFY2(same < 10, "a reset must go on with the generator, not restart it");
+    ClockedDrill c;
+    c.drill.Reseed();
+    const auto first = DrawRun(c.drill, 20);
+    c.drill.Reset();
+    const auto second = DrawRun(c.drill, 20);
+    QVERIFY2(SameProblems(first, second) < 10, "a reset must go on with the generator, not restart it");
 }
 
 void TestDrill::drawnProblemsFollowTheRules()
 {
-    Reseed(kMorning);
-    for (int n = 1; n <= kMaxProblems; ++n) {
-        const auto drawn = DrawNext();
+    ClockedDrill c;
+    c.drill.Reseed();
+    for (int n = 1; n <= Drill::kMaxProblems; ++n) {
+        const auto drawn = c.drill.DrawNext();
         QVERIFY(drawn.has_value());
-        QCOMPARE(ProblemNo, n);
-        const TProblem& p = Problems[static_cast<std::size_t>(n)];
-        QCOMPARE(p.Number, n);
-        QCOMPARE(drawn->Dividend, p.Dividend);
-        QCOMPARE(drawn->Divisor, p.Divisor);
-        QVERIFY(p.Divisor >= 1 && p.Divisor <= 9);
-        QVERIFY(p.Quotient >= 1 && p.Quotient <= 9);
-        QVERIFY(p.Remainder >= 0 && p.Remainder < p.Divisor);
-        QCOMPARE(p.Dividend, p.Divisor * p.Quotient + p.Remainder);
-        QVERIFY(p.Dividend >= 1 && p.Dividend <= 89);
-        QCOMPARE(p.EnteredQuotient, -1);
-        QCOMPARE(p.EnteredRemainder, -1);
+        QCOMPARE(c.drill.ShownNumber(), n);
+        const Problem p = c.drill.ShownProblem().value();
+        QCOMPARE(p, *drawn);
+        QCOMPARE(p.number, n);
+        QVERIFY(p.divisor >= 1 && p.divisor <= 9);
+        QVERIFY(p.quotient >= 1 && p.quotient <= 9);
+        QVERIFY(p.remainder >= 0 && p.remainder < p.divisor);
+        QCOMPARE(p.dividend, p.divisor * p.quotient + p.remainder);
+        QVERIFY(p.dividend >= 1 && p.dividend <= 89);
+        QCOMPARE(p.enteredQuotient, kEmptyMark);
+        QCOMPARE(p.enteredRemainder, kEmptyMark);
     }
 }
 
@@ -196,15 +275,16 @@ void TestDrill::valuesComeWithEqualFrequency()
     std::array<int, 10> divisors{}, quotients{};
     std::array<std::array<int, 9>, 10> remainders{};
     int draws = 0;
+    ClockedDrill c;
     for (int run = 0; run < 100; ++run) {
-        Reset();
-        Reseed(TimeOfDay{run / 60, run % 60, run % 7, run});
-        for (int n = 0; n < kMaxProblems; ++n) {
-            DrawNext();
-            const TProblem& p = Problems[static_cast<std::size_t>(ProblemNo)];
-            ++divisors[p.Divisor];
-            ++quotients[p.Quotient];
-            ++remainders[p.Divisor][p.Remainder];
+        c.drill.Reset();
+        c.now = TimeOfDay{run / 60, run % 60, run % 7, run};
+        c.drill.Reseed();
+        for (int n = 0; n < Drill::kMaxProblems; ++n) {
+            const Problem p = c.drill.DrawNext().value();
+            ++divisors[p.divisor];
+            ++quotients[p.quotient];
+            ++remainders[p.divisor][p.remainder];
             ++draws;
         }
     }
@@ -223,25 +303,27 @@ void TestDrill::valuesComeWithEqualFrequency()
 
 void TestDrill::passedOverProblemCountsAsAnsweredAndWrong()
 {
-    Reseed(kMorning);
-    DrawNext();
-    DrawNext();
-    QCOMPARE(AnsweredCount(), 1);
-    QCOMPARE(Problems[1].EnteredQuotient, -1);
-    QCOMPARE(Problems[1].EnteredRemainder, -1);
-    QVERIFY(!IsMarkedRight(Problems[1]));
-    QCOMPARE(RightAnswerRate().value(), 0.0f);
+    ClockedDrill c;
+    c.drill.Reseed();
+    c.drill.DrawNext();
+    c.drill.DrawNext();
+    QCOMPARE(c.drill.AnsweredCount(), 1);
+    const Problem passed = c.drill.Answered().front();
+    QCOMPARE(passed.enteredQuotient, kEmptyMark);
+    QCOMPARE(passed.enteredRemainder, kEmptyMark);
+    QVERIFY(!passed.AnsweredRight());
+    QCOMPARE(c.drill.RightAnswerRate().value(), 0.0f);
 }
 
 void TestDrill::nothingToActOnBeforeTheFirstDraw()
 {
-    QVERIFY(!StoreQuotient(4));
-    QVERIFY(!StoreRemainder(3));
-    QVERIFY(!Judge());
-    QVERIFY(!CountRightAnswer());
-    QCOMPARE(CorrectCount, 0);
-    QCOMPARE(AnsweredCount(), 0);
-    QVERIFY(AllEmpty(Problems[0]));
+    Drill drill;
+    QCOMPARE(drill.CheckAnswer("4", "3").kind, Kind::NothingShown);
+    QCOMPARE(drill.CheckAnswer("ab", "3").kind, Kind::NothingShown);
+    QVERIFY(!drill.CountRightAnswer());
+    QCOMPARE(drill.RightCount(), 0);
+    QCOMPARE(drill.AnsweredCount(), 0);
+    QCOMPARE(drill.ShownNumber(), 0);
 }
 
 void TestDrill::rate_data()
@@ -263,58 +345,69 @@ void TestDrill::rate()
     QFETCH(int, answered);
     QFETCH(float, rate);
 
-    Reseed(kMorning);
+    ClockedDrill c;
+    c.drill.Reseed();
     for (int i = 0; i < answered; ++i) {
-        DrawNext();
+        c.drill.DrawNext();
         if (i < right)
-            AnswerRight();
+            AnswerRight(c.drill);
     }
-    DrawNext();  // the next problem is shown
-    QCOMPARE(AnsweredCount(), answered);
-    QCOMPARE(RightAnswerRate().value(), rate);
+    c.drill.DrawNext();  // the next problem is shown
+    QCOMPARE(c.drill.AnsweredCount(), answered);
+    QCOMPARE(c.drill.RightAnswerRate().value(), rate);
 }
 
 void TestDrill::fullRunStopsAfterFiveHundred()
 {
-    Reseed(kMorning);
-    for (int n = 1; n <= kMaxProblems; ++n) {
-        QVERIFY(DrawNext().has_value());
-        AnswerRight();
+    ClockedDrill c;
+    Drill& drill = c.drill;
+    drill.Reseed();
+    for (int n = 1; n <= Drill::kMaxProblems; ++n) {
+        QVERIFY(drill.DrawNext().has_value());
+        AnswerRight(drill);
     }
-    QVERIFY(!RunIsFull());
-    QCOMPARE(AnsweredCount(), kMaxProblems - 1);
+    QVERIFY(!drill.RunIsFull());
+    QCOMPARE(drill.AnsweredCount(), Drill::kMaxProblems - 1);
 
     // The 500th answer counted; there is no 501st problem.
-    QVERIFY(!DrawNext().has_value());
-    QVERIFY(RunIsFull());
-    QVERIFY(!HasCurrentProblem());
-    QCOMPARE(ProblemNo, kMaxProblems);
-    QCOMPARE(AnsweredCount(), kMaxProblems);
-    QCOMPARE(CorrectCount, kMaxProblems);
-    QCOMPARE(RightAnswerRate().value(), 100.0f);
+    QVERIFY(!drill.DrawNext().has_value());
+    QVERIFY(drill.RunIsFull());
+    QVERIFY(!drill.ShownProblem().has_value());
+    QCOMPARE(drill.ShownNumber(), Drill::kMaxProblems);
+    QCOMPARE(drill.AnsweredCount(), Drill::kMaxProblems);
+    QCOMPARE(drill.RightCount(), Drill::kMaxProblems);
+    QCOMPARE(drill.RightAnswerRate().value(), 100.0f);
 
-    const TProblem last = Problems[kMaxProblems];
-    QVERIFY(!StoreQuotient(1));
-    QVERIFY(!StoreRemainder(1));
-    QVERIFY(!Judge());
-    QVERIFY(!CountRightAnswer());
-    QVERIFY(!DrawNext().has_value());
-    QCOMPARE(CorrectCount, kMaxProblems);
-    QCOMPARE(ProblemNo, kMaxProblems);
-    QCOMPARE(Problems[kMaxProblems].EnteredQuotient, last.EnteredQuotient);
-    QCOMPARE(Problems[kMaxProblems].EnteredRemainder, last.EnteredRemainder);
+    const Problem last = drill.Answered().back();
+    QCOMPARE(drill.CheckAnswer("1", "1").kind, Kind::RunFull);
+    QVERIFY(!drill.CountRightAnswer());
+    QVERIFY(!drill.DrawNext().has_value());
+    QCOMPARE(drill.RightCount(), Drill::kMaxProblems);
+    QCOMPARE(drill.ShownNumber(), Drill::kMaxProblems);
+    QCOMPARE(drill.Answered().back(), last);
 }
 
 void TestDrill::resetAfterFullRunStartsAgain()
 {
-    for (int n = 0; n <= kMaxProblems; ++n)
-        DrawNext();
-    QVERIFY(RunIsFull());
-    Reset();
-    QVERIFY(!RunIsFull());
-    QVERIFY(DrawNext().has_value());
-    QCOMPARE(ProblemNo, 1);
-    QVERIFY(HasCurrentProblem());
+    Drill drill;
+    for (int n = 0; n <= Drill::kMaxProblems; ++n)
+        drill.DrawNext();
+    QVERIFY(drill.RunIsFull());
+    drill.Reset();
+    QVERIFY(!drill.RunIsFull());
+    QVERIFY(drill.DrawNext().has_value());
+    QCOMPARE(drill.ShownNumber(), 1);
+    QVERIFY(drill.ShownProblem().has_value());
+}
+
+void TestDrill::copiesAreRunsOfTheirOwn()
+{
+    Drill one = PlayTwoAnswers();
+    const Drill two = one;
+    one.Reset();
+    QCOMPARE(two.AnsweredCount(), 2);
+    QCOMPARE(two.RightCount(), 1);
+    QCOMPARE(one.AnsweredCount(), 0);
 }
 
 QTEST_APPLESS_MAIN(TestDrill)

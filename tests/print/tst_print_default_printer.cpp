@@ -4,6 +4,7 @@
 #include "AppError.h"
 #include "CapturedJobs.h"
 #include "Fonts.h"
+#include "KnownRun.h"
 #include "PrintedPdf.h"
 #include "ReportPrinter.h"
 
@@ -70,17 +71,10 @@ void TestPrintDefaultPrinter::initTestCase()
 
 void TestPrintDefaultPrinter::reportReachesDefaultPrinter()
 {
-    const QStringList report{
-        QStringLiteral("    あまりのある わりざん の れんしゅう　[たろう ]"),
-        QString(),
-        QStringLiteral("       もんだい数：2   せいかい数： 1   せいとう率：50.0 %"),
-        QString(),
-        ProblemLine(1),
-        QStringLiteral("[×]( 2)17 ÷  3 =  4 あまり [ 2]     ( 2)17 ÷  3 = [        ] あまり [        ]"),
-    };
+    const QStringList report = TwoAnswersReport(QStringLiteral("たろう"));
     const QStringList before = CapturedJobs();
 
-    auto printer = OpenDefaultPrinter();
+    auto printer = DefaultPrinter().Open();
     QCOMPARE(printer->printerName(), kCaptureQueue);
     PrintLines(*printer, report, MemoFont());
 
@@ -104,7 +98,7 @@ void TestPrintDefaultPrinter::longReportBreaksIntoPagesOfThePrinter()
         report << ProblemLine(number);
     const QStringList before = CapturedJobs();
 
-    auto printer = OpenDefaultPrinter();
+    auto printer = DefaultPrinter().Open();
     PrintLines(*printer, report, MemoFont());
 
     // The queue's own paper decides the pages: a line has to end two line

@@ -39,9 +39,10 @@ void TestPrintNoDefaultPrinter::noDefaultPrinterStopsBeforePrinting()
 {
     const QStringList before = CapturedJobs();
     // The second print looks for a default again and still finds none.
+    DefaultPrinter defaultPrinter;
     for (int print = 1; print <= 2; ++print) {
         try {
-            auto printer = OpenDefaultPrinter();
+            auto printer = defaultPrinter.Open();
             PrintLines(*printer, {QStringLiteral("never printed")}, PixelFont(kGothic, 19));
             QFAIL("printed without a default printer");
         } catch (const AppError& error) {

@@ -2,14 +2,14 @@
 // The results window's print button on the desktop's default printer: the
 // sandbox's capture queue, whose kept jobs are read back.
 #include "CapturedJobs.h"
-#include "PlayedRun.h"
+#include "KnownRun.h"
 #include "PrintedPdf.h"
 #include "ReportPrinter.h"
 #include "ResultsReport.h"
 #include "Startup.h"
+#include "TestedResultsWindow.h"
 #include "TypeText.h"
 #include "UnexpectedErrorBox.h"
-#include "Unit5.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -22,10 +22,10 @@
 
 namespace {
 
-QStringList Report(const char* name)
+QStringList Report(const Drill& run, const char* name)
 {
     QStringList lines;
-    for (const std::string& line : ReportLines(name))
+    for (const std::string& line : ReportLines(run, name))
         lines << QString::fromStdString(line);
     return lines;
 }
@@ -65,9 +65,8 @@ private slots:
 
     void whatStandsInTheMemoPrints()
     {
-        PlayTwoAnswers();
-        const QStringList report = Report("たろう");
-        TForm5 form;
+        const QStringList report = Report(PlayTwoAnswers(), "たろう");
+        TestedResultsWindow form;
         form.SetReport(report);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -76,11 +75,11 @@ private slots:
         // Printed once as filled in, and again after the pupil has written
         // under it, without closing the window in between.
         UnexpectedErrorBox errorBox;
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
-        form.Memo1->setFocus();
-        QTest::keyClick(form.Memo1, Qt::Key_End, Qt::ControlModifier);
-        TypeText(form.Memo1, QStringLiteral("よく できました"));
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(form.printButton, Qt::LeftButton);
+        form.reportEdit->setFocus();
+        QTest::keyClick(form.reportEdit, Qt::Key_End, Qt::ControlModifier);
+        TypeText(form.reportEdit, QStringLiteral("よく できました"));
+        QTest::mouseClick(form.printButton, Qt::LeftButton);
         QCOMPARE(errorBox.Text(), QString());
         QVERIFY(form.isVisible());
 
@@ -96,31 +95,34 @@ private slots:
 
     void longRunFillsSeveralPages()
     {
-        Reset();
+        Drill run(StoppedClock({8, 15, 0, 0}));
+        run.Reseed();
         for (int k = 1; k <= 90; ++k) {
-            ShowKnownProblem(1 + k % 9, 1 + k % 8, 0);
-            Answer(1 + k % 8, k % 3 == 0 ? 1 : 0);
+            const Problem p = run.DrawNext().value();
+            const int remainder = k % 3 == 0 ? p.remainder + 1 : p.remainder;
+            if (run.CheckAnswer(std::to_string(p.quotient), std::to_string(remainder)).kind == CheckOutcome::Kind::Right)
+                run.CountRightAnswer();
         }
-        DrawNext();
-        const QStringList report = Report("はなこ");
+        run.DrawNext();
+        const QStringList report = Report(run, "はなこ");
         QCOMPARE(report.size(), 94);
-        TForm5 form;
+        TestedResultsWindow form;
         form.SetReport(report);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QStringList before = CapturedJobs();
 
         UnexpectedErrorBox errorBox;
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(form.printButton, Qt::LeftButton);
         QCOMPARE(errorBox.Text(), QString());
 
         // The queue's own paper decides the pages: a line has to end two
         // line heights above its bottom, and an empty line takes one.
-        const std::unique_ptr<QPrinter> printer = OpenDefaultPrinter();
+        const std::unique_ptr<QPrinter> printer = DefaultPrinter().Open();
         // The whole printable area, with no margin of its own.
         printer->setFullPage(false);
         printer->setPageMargins(printer->pageLayout().minimumMargins(), printer->pageLayout().units());
-        QFont font = form.Memo1->font();
+        QFont font = form.reportEdit->font();
         font.setPointSize(14);
         const QFontMetrics metrics(font, printer.get());
         for (const QString& line : report)

@@ -2,12 +2,12 @@
 // The results window's print button when the desktop has no default printer:
 // the sandbox's capture queue exists but is nobody's default.
 #include "CapturedJobs.h"
-#include "ModalHelper.h"
-#include "PlayedRun.h"
+#include "KnownRun.h"
+#include "ModalAnswer.h"
 #include "ReportPrinter.h"
 #include "ResultsReport.h"
 #include "Startup.h"
-#include "Unit5.h"
+#include "TestedResultsWindow.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,11 +25,10 @@ private slots:
 
     void errorBoxAndTheReportStays()
     {
-        PlayTwoAnswers();
         QStringList report;
-        for (const std::string& line : ReportLines("たろう"))
+        for (const std::string& line : ReportLines(PlayTwoAnswers(), "たろう"))
             report << QString::fromStdString(line);
-        TForm5 form;
+        TestedResultsWindow form;
         form.SetReport(report);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -39,20 +38,18 @@ private slots:
         for (int press = 1; press <= 2; ++press) {
             QString text;
             QMessageBox::Icon icon = QMessageBox::NoIcon;
-            ModalHelper helper(
-                [&](QWidget* modal) {
-                    auto* box = qobject_cast<QMessageBox*>(modal);
+            ModalAnswer<QMessageBox> helper(
+                [&](QMessageBox* box) {
                     text = box->text();
                     icon = box->icon();
                     box->button(QMessageBox::Ok)->click();
-                },
-                "QMessageBox");
-            QTest::mouseClick(form.Button1, Qt::LeftButton);
+                });
+            QTest::mouseClick(form.printButton, Qt::LeftButton);
             QVERIFY(helper.Answered());
             QCOMPARE(text, QStringLiteral("デフォルト プリンタが存在しません."));
             QCOMPARE(icon, QMessageBox::Critical);
             QVERIFY(form.isVisible());
-            QCOMPARE(form.MemoLines(), report);
+            QCOMPARE(form.ShownLines(), report);
         }
         QCOMPARE(CapturedJobs(), before);
     }

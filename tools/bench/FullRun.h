@@ -3,23 +3,23 @@
 // A whole 500-problem run played into the drill, as the save and report
 // benchmarks need it: every problem answered, every third one wrong, and the
 // run ended as the last verdict ends it.
-#include "Unit2.h"
+#include "Drill.h"
 
-#include <cstddef>
+#include <string>
 
-inline void PlayFullRun()
+inline Drill PlayFullRun()
 {
-    Reset();
-    Reseed({10, 30, 0, 0});
-    for (std::int32_t n = 1; n <= kMaxProblems; ++n) {
-        DrawNext();
-        const TProblem& p = Problems[static_cast<std::size_t>(n)];
+    Drill run([] { return TimeOfDay{10, 30, 0, 0}; });
+    run.Reseed();
+    for (std::int32_t n = 1; n <= Drill::kMaxProblems; ++n) {
+        const Problem p = run.DrawNext().value();
         const bool right = n % 3 != 0;
-        StoreQuotient(p.Quotient);
-        StoreRemainder(right ? p.Remainder : p.Remainder + 1);
-        if (Judge())
-            CountRightAnswer();
+        const auto outcome =
+            run.CheckAnswer(std::to_string(p.quotient), std::to_string(right ? p.remainder : p.remainder + 1));
+        if (outcome.kind == CheckOutcome::Kind::Right)
+            run.CountRightAnswer();
     }
-    // The draw after the last answer finds no 501st slot and ends the run.
-    DrawNext();
+    // The draw after the last answer finds no 501st problem and ends the run.
+    run.DrawNext();
+    return run;
 }

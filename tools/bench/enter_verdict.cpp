@@ -11,12 +11,11 @@
 //                    the server after it)
 // and once, first_painted_ms for the very first verdict, which also creates
 // the dialog's native window.
-#include "EntryEdit.h"
+#include "Application.h"
+#include "Drill.h"
+#include "PracticeWindow.h"
 #include "Startup.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "VerdictDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -79,7 +78,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && (watched == Form3 || watched == Form4) && !open_) {
+        if (event->type() == QEvent::Show && qobject_cast<VerdictDialog*>(watched) && !open_) {
             shownMs = Elapsed();
             open_ = static_cast<QDialog*>(watched);
             giveUp_.start();
@@ -125,38 +124,46 @@ int main(int argc, char** argv)
     }
 
     PrepareLook();
-    CreateWindows();
-    Form1->show();
-    Form1->activateWindow();
-    if (!QTest::qWaitForWindowExposed(Form1)) {
+    Application program;
+    PracticeWindow& practice = program.Practice();
+    const auto control = [&practice](const char* designId) {
+        return practice.findChild<QWidget*>(QString::fromLatin1(designId));
+    };
+    auto* const startButton = static_cast<QPushButton*>(control("Button1"));
+    auto* const startOverButton = static_cast<QPushButton*>(control("Button3"));
+    auto* const quotientEdit = static_cast<QLineEdit*>(control("Edit3"));
+    auto* const remainderEdit = static_cast<QLineEdit*>(control("Edit4"));
+    practice.show();
+    practice.activateWindow();
+    if (!QTest::qWaitForWindowExposed(&practice)) {
         std::fprintf(stderr, "bench_enter_verdict: the practice window was not shown\n");
         return 1;
     }
     // Keys are sent to the entry itself; the window being active only
     // makes the dialogs' activation the pupil's.
-    if (!QTest::qWaitForWindowActive(Form1, 2000))
+    if (!QTest::qWaitForWindowActive(&practice, 2000))
         std::fprintf(stderr, "bench_enter_verdict: the practice window did not become active\n");
-    Form1->Button1->click();
+    startButton->click();
 
     VerdictWatch watch;
     for (int n = 0; n < answers; ++n) {
         // The 500th answer would end the run with a message box; start over
         // before it.
-        if (ProblemNo >= kMaxProblems) {
-            Form1->Button3->click();
-            Form1->Button1->click();
+        if (program.Run().ShownNumber() >= Drill::kMaxProblems) {
+            startOverButton->click();
+            startButton->click();
         }
-        const TProblem& shown = Problems[static_cast<std::size_t>(ProblemNo)];
+        const Problem shown = program.Run().ShownProblem().value();
         const bool right = n % 2 == 0;
-        Form1->Edit3->setText(QString::number(shown.Quotient));
-        Form1->Edit4->setText(QString::number(right ? shown.Remainder : shown.Remainder + 1));
-        Form1->Edit4->setFocus();
+        quotientEdit->setText(QString::number(shown.quotient));
+        remainderEdit->setText(QString::number(right ? shown.remainder : shown.remainder + 1));
+        remainderEdit->setFocus();
         // What the last verdict left to do (the practice window's repaint)
         // is done before the next Enter, as it is while a pupil types.
         QTest::qWait(20);
 
         watch.Arm();
-        QTest::keyClick(Form1->Edit4, Qt::Key_Return);
+        QTest::keyClick(remainderEdit, Qt::Key_Return);
         if (watch.paintedMs < 0) {
             std::fprintf(stderr, "bench_enter_verdict: answer %d: %s\n", n + 1,
                          watch.shownMs < 0 ? "no verdict dialog opened" : "the verdict dialog never painted");
@@ -166,6 +173,5 @@ int main(int argc, char** argv)
             std::printf("first_painted_ms %.3f\n", watch.paintedMs);
         std::printf("show_ms %.3f\npainted_ms %.3f\n", watch.shownMs, watch.paintedMs);
     }
-    DestroyWindows();
     return 0;
 }

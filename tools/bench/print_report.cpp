@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     }
     const QString keep = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     PrepareLook();
-    PlayFullRun();
+    const Drill run = PlayFullRun();
     const QFont font = PixelFont(kGothic, 19);
 
     QElapsedTimer clock;
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
         const QString path = keep.isEmpty() ? folder.filePath(name) : QDir(keep).filePath(name);
         clock.start();
         QStringList lines;
-        for (const std::string& line : ReportLines("bench"))
+        for (const std::string& line : ReportLines(run, "bench"))
             lines << QString::fromStdString(line);
         const double built = ms();
         QPrinter printer(QPrinter::HighResolution);
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
         printer.setOutputFileName(path);
         PrintLines(printer, lines, font);
         const double printed = ms();
-        if (lines.size() != kMaxProblems + 4 || QFileInfo(path).size() == 0) {
+        if (lines.size() != Drill::kMaxProblems + 4 || QFileInfo(path).size() == 0) {
             std::fprintf(stderr, "bench_print_report: %lld lines, no PDF written\n",
                          static_cast<long long>(lines.size()));
             return 1;

@@ -28,9 +28,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_save_run: no temporary folder\n");
         return 1;
     }
-    PlayFullRun();
-    if (AnsweredCount() != kMaxProblems) {
-        std::fprintf(stderr, "bench_save_run: the run holds %d problems\n", AnsweredCount());
+    const Drill run = PlayFullRun();
+    if (run.AnsweredCount() != Drill::kMaxProblems) {
+        std::fprintf(stderr, "bench_save_run: the run holds %d problems\n", run.AnsweredCount());
         return 1;
     }
 
@@ -39,14 +39,14 @@ int main(int argc, char** argv)
     for (int n = 0; n < runs; ++n) {
         const QString path = folder.filePath(QStringLiteral("run-%1.csv").arg(n));
         clock.start();
-        const std::vector<std::string> lines = ResultsFileLines();
+        const std::vector<std::string> lines = ResultsFileLines(run);
         const double linesDone = ms();
         const std::string bytes = ResultsFileBytes(lines);
         const double bytesDone = ms();
         WriteWholeFile(path, QByteArray::fromStdString(bytes));
         const double written = ms();
-        if (lines.size() != kMaxProblems + 1) {
-            std::fprintf(stderr, "bench_save_run: %zu lines instead of %d\n", lines.size(), kMaxProblems + 1);
+        if (lines.size() != Drill::kMaxProblems + 1) {
+            std::fprintf(stderr, "bench_save_run: %zu lines instead of %d\n", lines.size(), Drill::kMaxProblems + 1);
             return 1;
         }
         std::printf("save_ms %.3f\nlines_ms %.3f\nbytes_ms %.3f\nwrite_ms %.3f\n", written, linesDone,

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the practice window's tests share: the window set built as start-up
-// builds it, a record of every dialog that opened, the beeps heard, and ways
-// to answer the dialogs the way a pupil would.
-#include "Beep.h"
-#include "EntryEdit.h"
-#include "ModalHelper.h"
+// What the practice window's tests share: the program's windows built as
+// start-up builds them, a clock the test sets, a record of every dialog that
+// opened, the beeps heard, and ways to answer the dialogs the way a pupil
+// would.
+#include "Application.h"
+#include "KnownRun.h"
+#include "ModalAnswer.h"
+#include "PracticeControls.h"
+#include "PracticeWindow.h"
 #include "Startup.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "VerdictDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,6 +24,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // One dialog as it was when it opened.
@@ -86,32 +89,19 @@ inline QWidget* KeyTarget(QWidget* window)
     return window->focusWidget() ? window->focusWidget() : window;
 }
 
-// Arms a helper that presses Enter in the next modal window, as a pupil does.
-inline ModalHelper PressEnterInNextDialog(std::function<void(QWidget*)> look = {})
+// Arms a helper that presses Enter in the next modal window of type Window,
+// as a pupil does.
+template <typename Window = QWidget>
+ModalAnswer<Window> PressEnterInNext(std::function<void(Window*)> look = {},
+                                     std::source_location armed = std::source_location::current())
 {
-    return ModalHelper([look](QWidget* modal) {
-        if (look)
-            look(modal);
-        QTest::keyClick(KeyTarget(modal), Qt::Key_Return);
-    });
-}
-
-// The problem the window shows now.
-inline const TProblem& Shown()
-{
-    return Problems[static_cast<std::size_t>(ProblemNo)];
-}
-
-// Replaces the shown problem by a known one, as if it had been drawn.
-inline void MakeShownProblem(int dividend, int divisor)
-{
-    TProblem& p = Problems[static_cast<std::size_t>(ProblemNo)];
-    p.Dividend = dividend;
-    p.Divisor = divisor;
-    p.Quotient = dividend / divisor;
-    p.Remainder = dividend % divisor;
-    Form1->Edit1->setText(QString::number(dividend));
-    Form1->Edit2->setText(QString::number(divisor));
+    return ModalAnswer<Window>(
+        [look](Window* modal) {
+            if (look)
+                look(modal);
+            QTest::keyClick(KeyTarget(modal), Qt::Key_Return);
+        },
+        5000, armed);
 }
 
 // Types one character as a key press with that text, which is how a
@@ -122,50 +112,69 @@ inline void TypeCharacter(QWidget* widget, QChar ch, Qt::Key key = Qt::Key_unkno
     QTest::sendKeyEvent(QTest::Release, widget, key, QString(ch), Qt::NoModifier);
 }
 
-// Plays one problem by keys: the shown problem becomes dividend ÷ divisor and
-// the pupil types the two numbers, pressing Enter after each and in the verdict.
-inline void Play(int dividend, int divisor, const QString& quotient, const QString& remainder)
-{
-    MakeShownProblem(dividend, divisor);
-    QTest::keyClicks(Form1->Edit3, quotient);
-    QTest::keyClick(Form1->Edit3, Qt::Key_Return);
-    QTest::keyClicks(Form1->Edit4, remainder);
-    ModalHelper verdict = PressEnterInNextDialog();
-    QTest::keyClick(Form1->Edit4, Qt::Key_Return);
-    QVERIFY(verdict.Answered());
-}
-
-// 23 ÷ 5 answered 4 remainder 3 (right), 17 ÷ 3 answered 4 remainder 2
-// (wrong), and the third problem shown.
-inline void PlayTwoAnswersByKeys()
-{
-    QTest::keyClick(Form1->Button1, Qt::Key_Return);
-    Play(23, 5, "4", "3");
-    Play(17, 3, "4", "2");
-    QCOMPARE(ProblemNo, 3);
-}
-
-// The window set of start-up, with Form1 shown and active, and the beeps
+// The program's windows as start-up builds them, with the practice window
+// shown and active, the clock at whatever time the test sets, and the beeps
 // counted instead of sounded.
 class PracticeFixture {
 public:
     PracticeFixture()
+        : program(Desktop{[this] { return now; }, [this] { ++beeps; }, {}}), practice(&program.Practice())
     {
-        SetBeepHook([this] { ++beeps; });
-        CreateWindows();
-        Form1->show();
-        Form1->activateWindow();
-        ready = QTest::qWaitForWindowActive(Form1);
-    }
-    ~PracticeFixture()
-    {
-        DestroyWindows();
-        SetBeepHook({});
+        program.Practice().show();
+        program.Practice().activateWindow();
+        ready = QTest::qWaitForWindowActive(&program.Practice());
     }
     PracticeFixture(const PracticeFixture&) = delete;
     PracticeFixture& operator=(const PracticeFixture&) = delete;
 
-    bool ready = false;
+    const Drill& Run() const { return program.Run(); }
+    // The problem shown now; fails the test without one.
+    Problem Shown() const
+    {
+        const auto shown = Run().ShownProblem();
+        if (!shown)
+            QTest::qFail("no problem is shown", __FILE__, __LINE__);
+        return shown.value_or(Problem{});
+    }
+    // The k-th problem of the run (from 1), answered or passed over.
+    Problem Answered(int k) const { return Run().Answered()[static_cast<std::size_t>(k - 1)]; }
+
+    // Starts a run whose first problems are these, as the pupil does: the
+    // start button, pressed at a time of day that draws them.
+    void StartWith(const std::vector<ShownDivision>& problems)
+    {
+        now = TimeDrawing(problems);
+        QTest::mouseClick(practice.startButton, Qt::LeftButton);
+    }
+
+    // Plays the problem shown by keys: the pupil types the two numbers,
+    // pressing Enter after each and in the verdict.
+    void Play(const QString& quotient, const QString& remainder)
+    {
+        QTest::keyClicks(practice.quotientEdit, quotient);
+        QTest::keyClick(practice.quotientEdit, Qt::Key_Return);
+        QTest::keyClicks(practice.remainderEdit, remainder);
+        auto verdict = PressEnterInNext<VerdictDialog>();
+        QTest::keyClick(practice.remainderEdit, Qt::Key_Return);
+    }
+
+    // 23 ÷ 5 answered 4 remainder 3 (right), 17 ÷ 3 answered 4 remainder 2
+    // (wrong), and the third problem shown.
+    void PlayTwoAnswersByKeys()
+    {
+        now = TimeDrawing(kTwoAnswerProblems);
+        QTest::keyClick(practice.startButton, Qt::Key_Return);
+        QCOMPARE(practice.dividendField->text(), QStringLiteral("23"));
+        Play("4", "3");
+        QCOMPARE(practice.dividendField->text(), QStringLiteral("17"));
+        Play("4", "2");
+        QCOMPARE(Run().ShownNumber(), 3);
+    }
+
+    TimeOfDay now;
     int beeps = 0;
+    Application program;
+    PracticeControls practice;
+    bool ready = false;
     DialogLog dialogs;
 };

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fonts.h"
-#include "ModalHelper.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "ModalAnswer.h"
+#include "PracticeControls.h"
+#include "RightAnswerDialog.h"
+#include "WrongAnswerDialog.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -31,14 +33,16 @@ struct AnswerDialog {
 AnswerDialog Build(const QString& which)
 {
     if (which == QLatin1String("right")) {
-        auto form = std::make_unique<TForm3>();
-        AnswerDialog dialog{nullptr, form->Panel1, form->Image1, form->BitBtn1};
+        auto form = std::make_unique<RightAnswerDialog>();
+        AnswerDialog dialog{nullptr, Control<QFrame>(form.get(), "Panel1"), Control<QLabel>(form.get(), "Image1"),
+                            Control<QPushButton>(form.get(), "BitBtn1")};
         dialog.window = std::move(form);
         return dialog;
     }
-    auto form = std::make_unique<TForm4>();
+    auto form = std::make_unique<WrongAnswerDialog>();
     form->SetAnswerLine(kLine);
-    AnswerDialog dialog{nullptr, form->Panel1, form->Image1, form->BitBtn1};
+    AnswerDialog dialog{nullptr, Control<QFrame>(form.get(), "Panel1"), Control<QLabel>(form.get(), "Image1"),
+                        Control<QPushButton>(form.get(), "BitBtn1")};
     dialog.window = std::move(form);
     return dialog;
 }
@@ -51,7 +55,7 @@ void AddDialogRows()
 }
 
 // Where a key typed into a dialog goes first.
-QWidget* KeyTarget(QWidget* modal)
+QWidget* KeyTarget(QDialog* modal)
 {
     QWidget* focus = modal->focusWidget();
     return focus ? focus : modal;
@@ -141,7 +145,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         const AnswerDialog dialog = Build(which);
-        ModalHelper helper([&](QWidget* modal) {
+        ModalAnswer<QDialog> helper([&](QDialog* modal) {
             QTest::keyClick(KeyTarget(modal), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         });
         dialog.window->exec();
@@ -157,7 +161,7 @@ private slots:
         QFETCH(QString, which);
         const AnswerDialog dialog = Build(which);
         bool openAfterEscape = false;
-        ModalHelper helper([&](QWidget* modal) {
+        ModalAnswer<QDialog> helper([&](QDialog* modal) {
             QTest::keyClick(KeyTarget(modal), Qt::Key_Escape);
             QTest::keyClick(modal, Qt::Key_Escape);
             openAfterEscape = modal->isVisible();
@@ -176,7 +180,7 @@ private slots:
         const AnswerDialog dialog = Build(which);
         // QWindow::close goes the way of a click on the title bar's close box:
         // a close event from the window system.
-        ModalHelper helper([](QWidget* modal) { modal->windowHandle()->close(); });
+        ModalAnswer<QDialog> helper([](QDialog* modal) { modal->windowHandle()->close(); });
         dialog.window->exec();
         QVERIFY(helper.Answered());
         QVERIFY(!dialog.window->isVisible());
@@ -189,27 +193,18 @@ private slots:
         QFETCH(QString, which);
         const AnswerDialog dialog = Build(which);
         QPushButton* ok = dialog.ok;
-        ModalHelper helper([ok](QWidget*) { QTest::mouseClick(ok, Qt::LeftButton); });
+        ModalAnswer<QDialog> helper([ok](QDialog*) { QTest::mouseClick(ok, Qt::LeftButton); });
         dialog.window->exec();
         QVERIFY(helper.Answered());
         QVERIFY(!dialog.window->isVisible());
         QCOMPARE(dialog.window->result(), int(QDialog::Accepted));
     }
 
-    void BitBtn1ClickClosesTheRightAnswerDialog()
-    {
-        TForm3 form;
-        ModalHelper helper([&form](QWidget*) { form.BitBtn1Click(); });
-        form.exec();
-        QVERIFY(helper.Answered());
-        QVERIFY(!form.isVisible());
-    }
-
     void dialogsCanBeShownAgainAndAgain()
     {
-        TForm3 form;
+        RightAnswerDialog form;
         for (int round = 0; round < 3; ++round) {
-            ModalHelper helper([](QWidget* modal) { QTest::keyClick(KeyTarget(modal), Qt::Key_Return); });
+            ModalAnswer<QDialog> helper([](QDialog* modal) { QTest::keyClick(KeyTarget(modal), Qt::Key_Return); });
             form.exec();
             QVERIFY(helper.Answered());
             QVERIFY(!form.isVisible());
@@ -218,23 +213,24 @@ private slots:
 
     void answerLineShowsTheTextAndStays()
     {
-        TForm4 form;
+        WrongAnswerDialog form;
         form.SetAnswerLine(kLine);
-        QCOMPARE(form.Label1->text(), kLine);
-        QCOMPARE(form.Label1->pos(), QPoint(16, 176));
+        const QLabel* line = Control<QLabel>(&form, "Label1");
+        QCOMPARE(line->text(), kLine);
+        QCOMPARE(line->pos(), QPoint(16, 176));
         // Sized to its text: far wider than the 51 pixels of the design.
-        QCOMPARE(form.Label1->size(), form.Label1->sizeHint());
-        QVERIFY(form.Label1->width() > 51);
+        QCOMPARE(line->size(), line->sizeHint());
+        QVERIFY(line->width() > 51);
         QCOMPARE(form.size(), QSize(205, 222));
 
-        ModalHelper helper([](QWidget* modal) { QTest::keyClick(KeyTarget(modal), Qt::Key_Return); });
+        ModalAnswer<QDialog> helper([](QDialog* modal) { QTest::keyClick(KeyTarget(modal), Qt::Key_Return); });
         form.exec();
         QVERIFY(helper.Answered());
-        QCOMPARE(form.Label1->text(), kLine);
+        QCOMPARE(line->text(), kLine);
 
         const QString next = QStringLiteral("こたえは[ 3 あまり 0 ]です。");
         form.SetAnswerLine(next);
-        QCOMPARE(form.Label1->text(), next);
+        QCOMPARE(line->text(), next);
         QCOMPARE(form.size(), QSize(205, 222));
     }
 
@@ -254,12 +250,12 @@ private slots:
         QFETCH(QString, which);
         QFETCH(int, pixels);
         QFETCH(bool, bold);
-        TForm4 wrong;
+        WrongAnswerDialog wrong;
         wrong.SetAnswerLine(kLine);
-        const QFont font = which == QLatin1String("line")     ? wrong.Label1->font()
-                           : which == QLatin1String("button") ? wrong.BitBtn1->font()
+        const QFont font = which == QLatin1String("line")     ? Control<QLabel>(&wrong, "Label1")->font()
+                           : which == QLatin1String("button") ? Control<QPushButton>(&wrong, "BitBtn1")->font()
                            : which == QLatin1String("wrong")  ? wrong.font()
-                                                              : TForm3().font();
+                                                              : RightAnswerDialog().font();
         const QFontInfo info(font);
         QCOMPARE(info.family(), QStringLiteral("IPAPGothic"));
         QCOMPARE(info.pixelSize(), pixels);

@@ -41,6 +41,7 @@ private slots:
     void writesTheBytesAndReplacesAnOldFile();
     void folderThatRefusesWritingCreatesNothing();
     void readOnlyFileIsLeftAlone();
+    void existingFileInAFolderThatRefusesNewFiles();
     void fullDiskLeavesTheOldFileIntact_data();
     void fullDiskLeavesTheOldFileIntact();
 };
@@ -86,6 +87,39 @@ void TestFileWriter::readOnlyFileIsLeftAlone()
     }
     QCOMPARE(message, QStringLiteral("ファイル %1 を作成できません").arg(path));
     QCOMPARE(ReadAll(path), QByteArray("old"));
+}
+
+// A shared class folder: the pupil may write the file that is there but not
+// create one beside it. The file is replaced in place, whole.
+void TestFileWriter::existingFileInAFolderThatRefusesNewFiles()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("class");
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + "/kekka.csv";
+    Write(path, QByteArray(5000, 'o'));
+    const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner
+                          | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), everyone));
+    QVERIFY(QFile::setPermissions(folder, everyone));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                            | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    const QByteArray bytes("\"1\",\"\x81\x9b\"\r\n");
+    QString message;
+    bool refusesNewFiles = false;
+    {
+        AsOrdinaryUser user;
+        QFile probe(folder + "/probe");
+        refusesNewFiles = !probe.open(QIODevice::WriteOnly);
+        if (refusesNewFiles)
+            message = MessageOf(path, bytes);
+    }
+    QFile::setPermissions(folder, everyone | QFile::WriteOwner);
+    if (!refusesNewFiles)
+        QSKIP("this machine lets no folder refuse new files");
+    QCOMPARE(message, QString());
+    QCOMPARE(ReadAll(path), bytes);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kekka.csv"});
 }
 
 void TestFileWriter::fullDiskLeavesTheOldFileIntact_data()

@@ -4,7 +4,7 @@
 #include "AppError.h"
 #include "ErrorGuard.h"
 #include "MessageBoxes.h"
-#include "ModalHelper.h"
+#include "ModalAnswer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,21 +19,18 @@ struct Box {
 };
 
 // Arms a helper that notes the box and presses its one button.
-ModalHelper NoteAndClose(Box& seen)
+ModalAnswer<QMessageBox> NoteAndClose(Box& seen, std::source_location armed = std::source_location::current())
 {
-    return ModalHelper([&seen](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        for (QAbstractButton* b : box->buttons())
-            seen.buttons << b->text();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
+    return ModalAnswer<QMessageBox>(
+        [&seen](QMessageBox* box) {
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            for (QAbstractButton* b : box->buttons())
+                seen.buttons << b->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        5000, armed);
 }
 }  // namespace
 
@@ -89,7 +86,7 @@ private slots:
     void errorBox()
     {
         Box seen;
-        ModalHelper helper = NoteAndClose(seen);
+        auto helper = NoteAndClose(seen);
         ShowErrorBox(nullptr, QStringLiteral("ファイルを作成できません"));
         QVERIFY(helper.Answered());
         QCOMPARE(seen.title, AppTitle());
@@ -101,7 +98,7 @@ private slots:
     void plainMessage()
     {
         Box seen;
-        ModalHelper helper = NoteAndClose(seen);
+        auto helper = NoteAndClose(seen);
         ShowMessage(nullptr, QStringLiteral("こたえを\u3000いれてね。"));
         QVERIFY(helper.Answered());
         QCOMPARE(seen.title, AppTitle());
@@ -114,7 +111,7 @@ private slots:
     {
         int steps = 0;
         Box seen;
-        ModalHelper helper = NoteAndClose(seen);
+        auto helper = NoteAndClose(seen);
         Guarded(nullptr, [&steps] {
             ++steps;
             throw AppError("印刷できません");

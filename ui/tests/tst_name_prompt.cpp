@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fonts.h"
-#include "ModalHelper.h"
+#include "ModalAnswer.h"
 #include "NamePrompt.h"
+#include "PracticeControls.h"
 #include "TypeText.h"
 
 #include <QApplication>
@@ -47,27 +48,25 @@ private slots:
     void opensWithTheNameSelected()
     {
         Seen seen;
-        ModalHelper helper(
-            [&seen](QWidget* modal) {
-                auto* box = qobject_cast<NamePromptDialog*>(modal);
+        ModalAnswer<NamePrompt> helper(
+            [&seen](NamePrompt* box) {
                 // Keys go to the active window, which the box becomes a moment
                 // after it shows.
                 seen.active = QTest::qWaitForWindowActive(box);
                 seen.title = box->windowTitle();
-                seen.prompt = box->Prompt->text();
-                seen.text = box->Edit->text();
-                seen.selected = box->Edit->selectedText();
-                seen.editHasFocus = QApplication::focusWidget() == box->Edit;
-                seen.maxLength = box->Edit->maxLength();
-                seen.okText = box->OkButton->text();
-                seen.okIsDefault = box->OkButton->isDefault();
-                seen.cancelText = box->CancelButton->text();
+                seen.prompt = Control<QLabel>(box, "promptLabel")->text();
+                seen.text = Control<QLineEdit>(box, "nameEdit")->text();
+                seen.selected = Control<QLineEdit>(box, "nameEdit")->selectedText();
+                seen.editHasFocus = QApplication::focusWidget() == Control<QLineEdit>(box, "nameEdit");
+                seen.maxLength = Control<QLineEdit>(box, "nameEdit")->maxLength();
+                seen.okText = Control<QPushButton>(box, "okButton")->text();
+                seen.okIsDefault = Control<QPushButton>(box, "okButton")->isDefault();
+                seen.cancelText = Control<QPushButton>(box, "cancelButton")->text();
                 seen.flags = box->windowFlags();
                 seen.offCentre = (box->frameGeometry().center() - box->screen()->virtualGeometry().center())
                                      .manhattanLength();
                 box->reject();
-            },
-            "NamePromptDialog");
+            });
         AskPupilName(nullptr, kComputer);
         QVERIFY(helper.Answered());
 
@@ -119,9 +118,8 @@ private slots:
 
         bool active = false;
         bool leftOpen = false;
-        ModalHelper helper(
-            [&](QWidget* modal) {
-                auto* box = qobject_cast<NamePromptDialog*>(modal);
+        ModalAnswer<NamePrompt> helper(
+            [&](NamePrompt* box) {
                 active = QTest::qWaitForWindowActive(box);
                 QWidget* keys = box->focusWidget();
                 if (firstKey)
@@ -129,13 +127,13 @@ private slots:
                 TypeText(keys, typed);
                 switch (finish) {
                 case Finish::Ok:
-                    QTest::mouseClick(box->OkButton, Qt::LeftButton);
+                    QTest::mouseClick(Control<QPushButton>(box, "okButton"), Qt::LeftButton);
                     break;
                 case Finish::Enter:
                     QTest::keyClick(keys, Qt::Key_Return);
                     break;
                 case Finish::Cancel:
-                    QTest::mouseClick(box->CancelButton, Qt::LeftButton);
+                    QTest::mouseClick(Control<QPushButton>(box, "cancelButton"), Qt::LeftButton);
                     break;
                 case Finish::Escape:
                     QTest::keyClick(keys, Qt::Key_Escape);
@@ -148,8 +146,7 @@ private slots:
                 leftOpen = box->isVisible();
                 if (leftOpen)
                     box->reject();
-            },
-            "NamePromptDialog");
+            });
         const QString name = AskPupilName(nullptr, kComputer);
         QVERIFY(helper.Answered());
         QVERIFY(active);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One answer on the practice window, from the keys the pupil types to the
 // verdict and the next problem, and the ways an answer is refused.
-#include "EntryEdit.h"
 #include "MessageBoxes.h"
 #include "PracticeFixture.h"
-#include "Unit4.h"
+#include "RightAnswerDialog.h"
+#include "WrongAnswerDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +13,8 @@
 
 namespace {
 const QString kAnswerPlease = QStringLiteral("こたえを\u3000いれてね。");
+const QString kRightAnswerDialog = QString::fromLatin1(RightAnswerDialog::staticMetaObject.className());
+const QString kWrongAnswerDialog = QString::fromLatin1(WrongAnswerDialog::staticMetaObject.className());
 
 }  // namespace
 
@@ -21,10 +23,13 @@ class TestPracticeAnswer : public QObject {
 
     std::unique_ptr<PracticeFixture> fixture;
 
-    void Start()
+    void Start(const std::vector<ShownDivision>& first = {})
     {
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-        QCOMPARE(ProblemNo, 1);
+        if (first.empty())
+            QTest::mouseClick(fixture->practice.startButton, Qt::LeftButton);
+        else
+            fixture->StartWith(first);
+        QCOMPARE(fixture->Run().ShownNumber(), 1);
     }
 
 private slots:
@@ -46,58 +51,58 @@ private slots:
     void keyboardAlone()
     {
         QFETCH(bool, right);
-        TForm1* f = Form1;
-        QCOMPARE(QApplication::focusWidget(), f->Button1);
+        const PracticeControls& f = fixture->practice;
+        QCOMPARE(QApplication::focusWidget(), f.startButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(ProblemNo, 1);
-        QCOMPARE(QApplication::focusWidget(), f->Edit3);
+        QCOMPARE(fixture->Run().ShownNumber(), 1);
+        QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
 
-        const TProblem first = Shown();
-        const int quotient = right ? first.Quotient : first.Quotient + 1;
+        const Problem first = fixture->Shown();
+        const int quotient = right ? first.quotient : first.quotient + 1;
         QTest::keyClicks(QApplication::focusWidget(), QString::number(quotient));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), f->Edit4);
-        QCOMPARE(f->Edit3->text(), QString::number(quotient));
+        QCOMPARE(QApplication::focusWidget(), f.remainderEdit);
+        QCOMPARE(f.quotientEdit->text(), QString::number(quotient));
         QCOMPARE(fixture->beeps, 0);
         QVERIFY(fixture->dialogs.seen.empty());
 
-        QTest::keyClicks(QApplication::focusWidget(), QString::number(first.Remainder));
-        ModalHelper verdict = PressEnterInNextDialog();
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(first.remainder));
+        auto verdict = PressEnterInNext<VerdictDialog>();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
         QVERIFY(verdict.Answered());
-        QCOMPARE(verdict.AnsweredClass(), right ? QStringLiteral("TForm3") : QStringLiteral("TForm4"));
-        QCOMPARE(Problems[1].EnteredQuotient, quotient);
-        QCOMPARE(Problems[1].EnteredRemainder, first.Remainder);
-        QCOMPARE(ProblemNo, 2);
-        QCOMPARE(f->Edit1->text(), QString::number(Problems[2].Dividend));
-        QCOMPARE(f->Edit2->text(), QString::number(Problems[2].Divisor));
-        QVERIFY(f->Edit3->text().isEmpty());
-        QVERIFY(f->Edit4->text().isEmpty());
-        QCOMPARE(f->Label5->text(), QStringLiteral("2"));
-        QCOMPARE(f->Label6->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
-        QTRY_COMPARE(QApplication::focusWidget(), f->Edit3);
+        QCOMPARE(verdict.AnsweredClass(), right ? kRightAnswerDialog : kWrongAnswerDialog);
+        QCOMPARE(fixture->Answered(1).enteredQuotient, quotient);
+        QCOMPARE(fixture->Answered(1).enteredRemainder, first.remainder);
+        QCOMPARE(fixture->Run().ShownNumber(), 2);
+        QCOMPARE(f.dividendField->text(), QString::number(fixture->Answered(2).dividend));
+        QCOMPARE(f.divisorField->text(), QString::number(fixture->Answered(2).divisor));
+        QVERIFY(f.quotientEdit->text().isEmpty());
+        QVERIFY(f.remainderEdit->text().isEmpty());
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("2"));
+        QCOMPARE(f.rightCountLabel->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
+        QTRY_COMPARE(QApplication::focusWidget(), f.quotientEdit);
         QCOMPARE(fixture->dialogs.seen.size(), std::size_t{1});
     }
 
     void rightAnswerCountsOnceTheDialogIsClosed()
     {
         Start();
-        Form1->Edit3->setText(QString::number(Shown().Quotient));
-        Form1->Edit4->setText(QString::number(Shown().Remainder));
+        fixture->practice.quotientEdit->setText(QString::number(fixture->Shown().quotient));
+        fixture->practice.remainderEdit->setText(QString::number(fixture->Shown().remainder));
         QString tallyWhileOpen;
         int countWhileOpen = -1;
-        ModalHelper ring = PressEnterInNextDialog([&](QWidget*) {
-            tallyWhileOpen = Form1->Label6->text();
-            countWhileOpen = CorrectCount;
+        auto ring = PressEnterInNext<RightAnswerDialog>([&](QWidget*) {
+            tallyWhileOpen = fixture->practice.rightCountLabel->text();
+            countWhileOpen = fixture->Run().RightCount();
         });
-        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(fixture->practice.checkButton, Qt::LeftButton);
         QVERIFY(ring.Answered());
-        QCOMPARE(ring.AnsweredClass(), QStringLiteral("TForm3"));
+        QCOMPARE(ring.AnsweredClass(), kRightAnswerDialog);
         QCOMPARE(tallyWhileOpen, QStringLiteral("0"));
         QCOMPARE(countWhileOpen, 0);
-        QCOMPARE(CorrectCount, 1);
-        QCOMPARE(Form1->Label6->text(), QStringLiteral("1"));
+        QCOMPARE(fixture->Run().RightCount(), 1);
+        QCOMPARE(fixture->practice.rightCountLabel->text(), QStringLiteral("1"));
     }
 
     void judgement_data()
@@ -134,48 +139,46 @@ private slots:
         QFETCH(QString, remainder);
         QFETCH(bool, right);
         QFETCH(QString, line);
-        Start();
-        MakeShownProblem(dividend, divisor);
-        Form1->Edit3->setText(quotient);
-        Form1->Edit4->setText(remainder);
+        Start({{dividend, divisor}});
+        fixture->practice.quotientEdit->setText(quotient);
+        fixture->practice.remainderEdit->setText(remainder);
         QString shownLine;
-        ModalHelper verdict = PressEnterInNextDialog([&](QWidget* modal) {
-            if (auto* cross = qobject_cast<TForm4*>(modal))
-                shownLine = cross->Label1->text();
+        auto verdict = PressEnterInNext<VerdictDialog>([&](VerdictDialog* modal) {
+            if (qobject_cast<WrongAnswerDialog*>(modal))
+                shownLine = Control<QLabel>(modal, "Label1")->text();
         });
-        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(fixture->practice.checkButton, Qt::LeftButton);
         QVERIFY(verdict.Answered());
-        QCOMPARE(verdict.AnsweredClass(), right ? QStringLiteral("TForm3") : QStringLiteral("TForm4"));
+        QCOMPARE(verdict.AnsweredClass(), right ? kRightAnswerDialog : kWrongAnswerDialog);
         QCOMPARE(shownLine, line);
-        QCOMPARE(CorrectCount, right ? 1 : 0);
-        QCOMPARE(ProblemNo, 2);
+        QCOMPARE(fixture->Run().RightCount(), right ? 1 : 0);
+        QCOMPARE(fixture->Run().ShownNumber(), 2);
     }
 
     void fullWidthDigitsTyped()
     {
-        Start();
-        MakeShownProblem(17, 3);
-        TForm1* f = Form1;
-        TypeCharacter(f->Edit3, QChar(0xFF15), Qt::Key_5);  // ５
-        QCOMPARE(f->Edit3->text(), QStringLiteral("５"));
-        QTest::keyClick(f->Edit3, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), f->Edit4);
-        TypeCharacter(f->Edit4, QChar(0xFF12), Qt::Key_2);  // ２
-        ModalHelper verdict = PressEnterInNextDialog();
-        QTest::keyClick(f->Edit4, Qt::Key_Return);
-        QCOMPARE(verdict.AnsweredClass(), QStringLiteral("TForm3"));
-        QCOMPARE(Problems[1].EnteredQuotient, 5);
-        QCOMPARE(Problems[1].EnteredRemainder, 2);
+        Start({{17, 3}});
+        const PracticeControls& f = fixture->practice;
+        TypeCharacter(f.quotientEdit, QChar(0xFF15), Qt::Key_5);  // ５
+        QCOMPARE(f.quotientEdit->text(), QStringLiteral("５"));
+        QTest::keyClick(f.quotientEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.remainderEdit);
+        TypeCharacter(f.remainderEdit, QChar(0xFF12), Qt::Key_2);  // ２
+        auto verdict = PressEnterInNext<VerdictDialog>();
+        QTest::keyClick(f.remainderEdit, Qt::Key_Return);
+        QCOMPARE(verdict.AnsweredClass(), kRightAnswerDialog);
+        QCOMPARE(fixture->Answered(1).enteredQuotient, 5);
+        QCOMPARE(fixture->Answered(1).enteredRemainder, 2);
 
         // A full-width minus one is minus one, and so refused as a quotient.
         fixture->dialogs.closeEveryDialog = true;
-        TypeCharacter(f->Edit3, QChar(0xFF0D), Qt::Key_Minus);  // －
-        TypeCharacter(f->Edit3, QChar(0xFF11), Qt::Key_1);      // １
-        QCOMPARE(f->Edit3->text(), QStringLiteral("－１"));
-        QTest::mouseClick(f->Button4, Qt::LeftButton);
+        TypeCharacter(f.quotientEdit, QChar(0xFF0D), Qt::Key_Minus);  // －
+        TypeCharacter(f.quotientEdit, QChar(0xFF11), Qt::Key_1);      // １
+        QCOMPARE(f.quotientEdit->text(), QStringLiteral("－１"));
+        QTest::mouseClick(f.checkButton, Qt::LeftButton);
         QCOMPARE(fixture->beeps, 1);
-        QVERIFY(f->Edit3->text().isEmpty());
-        QCOMPARE(ProblemNo, 2);
+        QVERIFY(f.quotientEdit->text().isEmpty());
+        QCOMPARE(fixture->Run().ShownNumber(), 2);
     }
 
     void refusedQuotient_data()
@@ -193,25 +196,34 @@ private slots:
     {
         QFETCH(QString, quotient);
         Start();
-        TForm1* f = Form1;
-        // Something stored before shows that the refused text is not stored.
-        StoreQuotient(7);
-        f->Edit3->setText(quotient);
-        f->Edit4->setText(QStringLiteral("3"));
-        const QString dividend = f->Edit1->text();
+        const PracticeControls& f = fixture->practice;
+        // Something stored before shows that the refused text is not stored:
+        // a check whose remainder is not a number stores the quotient.
+        f.quotientEdit->setText(QStringLiteral("7"));
+        f.remainderEdit->setText(QStringLiteral("x"));
+        {
+            auto errorBox = PressEnterInNext<QMessageBox>();
+            QTest::mouseClick(f.checkButton, Qt::LeftButton);
+        }
+        fixture->dialogs.seen.clear();
+        QCOMPARE(fixture->Shown().enteredQuotient, 7);
+        QTRY_VERIFY(f.window->isActiveWindow());
+        f.quotientEdit->setText(quotient);
+        f.remainderEdit->setText(QStringLiteral("3"));
+        const QString dividend = f.dividendField->text();
         fixture->dialogs.closeEveryDialog = true;
 
-        QTest::mouseClick(f->Button4, Qt::LeftButton);
+        QTest::mouseClick(f.checkButton, Qt::LeftButton);
 
         QCOMPARE(fixture->beeps, 1);
         QVERIFY(fixture->dialogs.seen.empty());
-        QVERIFY(f->Edit3->text().isEmpty());
-        QCOMPARE(f->Edit4->text(), QStringLiteral("3"));
-        QCOMPARE(Shown().EnteredQuotient, 7);
-        QCOMPARE(Shown().EnteredRemainder, kEmptyMark);
-        QCOMPARE(ProblemNo, 1);
-        QCOMPARE(f->Edit1->text(), dividend);
-        QCOMPARE(QApplication::focusWidget(), f->Button4);
+        QVERIFY(f.quotientEdit->text().isEmpty());
+        QCOMPARE(f.remainderEdit->text(), QStringLiteral("3"));
+        QCOMPARE(fixture->Shown().enteredQuotient, 7);
+        QCOMPARE(fixture->Shown().enteredRemainder, kEmptyMark);
+        QCOMPARE(fixture->Run().ShownNumber(), 1);
+        QCOMPARE(f.dividendField->text(), dividend);
+        QCOMPARE(QApplication::focusWidget(), f.checkButton);
     }
 
     void remainderNotANumber_data()
@@ -228,12 +240,12 @@ private slots:
         QFETCH(QString, remainder);
         QFETCH(QString, message);
         Start();
-        TForm1* f = Form1;
-        f->Edit3->setText(QStringLiteral("4"));
-        f->Edit4->setText(remainder);
-        f->Edit4->setFocus();
-        ModalHelper box = PressEnterInNextDialog();
-        QTest::keyClick(f->Edit4, Qt::Key_Return);
+        const PracticeControls& f = fixture->practice;
+        f.quotientEdit->setText(QStringLiteral("4"));
+        f.remainderEdit->setText(remainder);
+        f.remainderEdit->setFocus();
+        auto box = PressEnterInNext<QMessageBox>();
+        QTest::keyClick(f.remainderEdit, Qt::Key_Return);
 
         QVERIFY(box.Answered());
         QCOMPARE(fixture->dialogs.seen.size(), std::size_t{1});
@@ -244,20 +256,20 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons.size(), 1);
         // The quotient is stored; nothing is judged and nothing moves on.
-        QCOMPARE(Shown().EnteredQuotient, 4);
-        QCOMPARE(Shown().EnteredRemainder, kEmptyMark);
-        QCOMPARE(ProblemNo, 1);
-        QCOMPARE(f->Edit3->text(), QStringLiteral("4"));
-        QCOMPARE(f->Edit4->text(), remainder);
+        QCOMPARE(fixture->Shown().enteredQuotient, 4);
+        QCOMPARE(fixture->Shown().enteredRemainder, kEmptyMark);
+        QCOMPARE(fixture->Run().ShownNumber(), 1);
+        QCOMPARE(f.quotientEdit->text(), QStringLiteral("4"));
+        QCOMPARE(f.remainderEdit->text(), remainder);
         QCOMPARE(fixture->beeps, 0);
 
         // The pupil corrects the remainder and checks again.
-        f->Edit4->setText(QString::number(Shown().Remainder));
-        f->Edit3->setText(QString::number(Shown().Quotient));
-        ModalHelper verdict = PressEnterInNextDialog();
-        QTest::keyClick(f->Edit4, Qt::Key_Return);
-        QCOMPARE(verdict.AnsweredClass(), QStringLiteral("TForm3"));
-        QCOMPARE(ProblemNo, 2);
+        f.remainderEdit->setText(QString::number(fixture->Shown().remainder));
+        f.quotientEdit->setText(QString::number(fixture->Shown().quotient));
+        auto verdict = PressEnterInNext<VerdictDialog>();
+        QTest::keyClick(f.remainderEdit, Qt::Key_Return);
+        QCOMPARE(verdict.AnsweredClass(), kRightAnswerDialog);
+        QCOMPARE(fixture->Run().ShownNumber(), 2);
     }
 
     void enterWithoutQuotient_data()
@@ -271,12 +283,12 @@ private slots:
     {
         QFETCH(bool, inRemainder);
         Start();
-        TForm1* f = Form1;
-        QLineEdit* entry = inRemainder ? static_cast<QLineEdit*>(f->Edit4) : static_cast<QLineEdit*>(f->Edit3);
+        const PracticeControls& f = fixture->practice;
+        QLineEdit* entry = inRemainder ? static_cast<QLineEdit*>(f.remainderEdit) : static_cast<QLineEdit*>(f.quotientEdit);
         if (inRemainder)
-            f->Edit4->setText(QStringLiteral("2"));
+            f.remainderEdit->setText(QStringLiteral("2"));
         entry->setFocus();
-        ModalHelper box = PressEnterInNextDialog();
+        auto box = PressEnterInNext<QMessageBox>();
         QTest::keyClick(entry, Qt::Key_Return);
 
         QVERIFY(box.Answered());
@@ -287,36 +299,35 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons.size(), 1);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(entry));
-        QCOMPARE(ProblemNo, 1);
-        QCOMPARE(Shown().EnteredQuotient, kEmptyMark);
-        QCOMPARE(Shown().EnteredRemainder, kEmptyMark);
-        QCOMPARE(f->Edit4->text(), inRemainder ? QStringLiteral("2") : QString());
+        QCOMPARE(fixture->Run().ShownNumber(), 1);
+        QCOMPARE(fixture->Shown().enteredQuotient, kEmptyMark);
+        QCOMPARE(fixture->Shown().enteredRemainder, kEmptyMark);
+        QCOMPARE(f.remainderEdit->text(), inRemainder ? QStringLiteral("2") : QString());
         QCOMPARE(fixture->beeps, 0);
     }
 
     void enterInRemainderWithoutRemainderChecks()
     {
-        Start();
-        MakeShownProblem(8, 2);
-        QTest::keyClick(Form1->Edit3, '4');
-        QTest::keyClick(Form1->Edit3, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit4);
-        ModalHelper verdict = PressEnterInNextDialog();
-        QTest::keyClick(Form1->Edit4, Qt::Key_Return);
-        QCOMPARE(verdict.AnsweredClass(), QStringLiteral("TForm3"));
-        QCOMPARE(Problems[1].EnteredRemainder, 0);
+        Start({{8, 2}});
+        QTest::keyClick(fixture->practice.quotientEdit, '4');
+        QTest::keyClick(fixture->practice.quotientEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), fixture->practice.remainderEdit);
+        auto verdict = PressEnterInNext<VerdictDialog>();
+        QTest::keyClick(fixture->practice.remainderEdit, Qt::Key_Return);
+        QCOMPARE(verdict.AnsweredClass(), kRightAnswerDialog);
+        QCOMPARE(fixture->Answered(1).enteredRemainder, 0);
     }
 
     void otherKeysReachTheEntries()
     {
         // The entries do not filter what is typed; the check does.
         Start();
-        QTest::keyClicks(Form1->Edit3, QStringLiteral("a"));
-        QTest::keyClicks(Form1->Edit4, QStringLiteral("b"));
-        QCOMPARE(Form1->Edit3->text(), QStringLiteral("a"));
-        QCOMPARE(Form1->Edit4->text(), QStringLiteral("b"));
-        QTest::keyClick(Form1->Edit3, Qt::Key_Backspace);
-        QVERIFY(Form1->Edit3->text().isEmpty());
+        QTest::keyClicks(fixture->practice.quotientEdit, QStringLiteral("a"));
+        QTest::keyClicks(fixture->practice.remainderEdit, QStringLiteral("b"));
+        QCOMPARE(fixture->practice.quotientEdit->text(), QStringLiteral("a"));
+        QCOMPARE(fixture->practice.remainderEdit->text(), QStringLiteral("b"));
+        QTest::keyClick(fixture->practice.quotientEdit, Qt::Key_Backspace);
+        QVERIFY(fixture->practice.quotientEdit->text().isEmpty());
     }
 };
 

@@ -47,21 +47,16 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, quits);
-        TForm1* f = Form1;
-        f->Button1->click();
-        f->Edit3->setText(QStringLiteral("3"));
-        const int shownProblem = ProblemNo;
-        QSignalSpy closed(f, &TForm1::Closed);
+        const PracticeControls& f = fixture->practice;
+        f.startButton->click();
+        f.quotientEdit->setText(QStringLiteral("3"));
+        const int shownProblem = fixture->Run().ShownNumber();
+        QSignalSpy closed(&fixture->program.Practice(), &PracticeWindow::closed);
 
         QString title, text, defaultCaption;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList captions;
-        ModalHelper helper([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) {
-                modal->close();
-                return;
-            }
+        ModalAnswer<QMessageBox> helper([&](QMessageBox* box) {
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
@@ -84,8 +79,8 @@ private slots:
             else
                 box->close();
         });
-        f->Button2->setFocus();
-        QTest::keyClick(f->Button2, Qt::Key_Return);
+        f.quitButton->setFocus();
+        QTest::keyClick(f.quitButton, Qt::Key_Return);
 
         QVERIFY(helper.Answered());
         QCOMPARE(title, QStringLiteral("確認"));
@@ -95,21 +90,21 @@ private slots:
         QCOMPARE(captions, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}));
         QCOMPARE(defaultCaption, QStringLiteral("はい(&Y)"));
         QCOMPARE(closed.count(), quits ? 1 : 0);
-        QCOMPARE(f->isVisible(), !quits);
+        QCOMPARE(f.window->isVisible(), !quits);
         if (!quits) {
             // Everything stays as it was.
-            QCOMPARE(ProblemNo, shownProblem);
-            QCOMPARE(f->Edit3->text(), QStringLiteral("3"));
+            QCOMPARE(fixture->Run().ShownNumber(), shownProblem);
+            QCOMPARE(f.quotientEdit->text(), QStringLiteral("3"));
         }
     }
 
     void closeBoxQuitsWithoutAsking()
     {
         fixture->dialogs.closeEveryDialog = true;
-        QSignalSpy closed(Form1, &TForm1::Closed);
-        Form1->close();
+        QSignalSpy closed(&fixture->program.Practice(), &PracticeWindow::closed);
+        fixture->practice.window->close();
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!fixture->practice.window->isVisible());
         QVERIFY(fixture->dialogs.seen.empty());
     }
 };

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run as a whole on the practice window: passing a problem over,
 // starting over, a check with no problem shown, and the end of a full run.
-#include "EntryEdit.h"
 #include "MessageBoxes.h"
+#include "RightAnswerDialog.h"
+#include "WrongAnswerDialog.h"
 #include "PracticeFixture.h"
 
 #include <QLabel>
@@ -15,37 +16,25 @@ const QString kPressStart = QStringLiteral("「れんしゅう\u3000を\u3000は
 const QString kRunFull = QStringLiteral(
     "５００もん\u3000ぜんぶ\u3000おわったよ。けっかを\u3000ほぞん\u3000したり\u3000いんさつ\u3000したり\u3000できるよ。");
 
-bool IsEmptySlot(const TProblem& p)
-{
-    return p.Number == kEmptyMark && p.Dividend == kEmptyMark && p.Divisor == kEmptyMark
-           && p.EnteredQuotient == kEmptyMark && p.EnteredRemainder == kEmptyMark && p.Quotient == kEmptyMark
-           && p.Remainder == kEmptyMark;
-}
-
-bool SameSlot(const TProblem& a, const TProblem& b)
-{
-    return a.Number == b.Number && a.Dividend == b.Dividend && a.Divisor == b.Divisor
-           && a.EnteredQuotient == b.EnteredQuotient && a.EnteredRemainder == b.EnteredRemainder
-           && a.Quotient == b.Quotient && a.Remainder == b.Remainder;
-}
+const QString kRightAnswerDialog = QString::fromLatin1(RightAnswerDialog::staticMetaObject.className());
+const QString kWrongAnswerDialog = QString::fromLatin1(WrongAnswerDialog::staticMetaObject.className());
 
 // The way a check is asked for.
 enum class Check { Button, EnterInRemainder };
 
-void AskForCheck(Check how)
+void AskForCheck(const PracticeControls& f, Check how)
 {
     if (how == Check::Button) {
-        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(f.checkButton, Qt::LeftButton);
     } else {
-        Form1->Edit4->setFocus();
-        QTest::keyClick(Form1->Edit4, Qt::Key_Return);
+        f.remainderEdit->setFocus();
+        QTest::keyClick(f.remainderEdit, Qt::Key_Return);
     }
 }
 
-void AllEntriesEmpty()
+void AllEntriesEmpty(const PracticeControls& f)
 {
-    for (QLineEdit* e : {Form1->Edit1, Form1->Edit2, static_cast<QLineEdit*>(Form1->Edit3),
-                         static_cast<QLineEdit*>(Form1->Edit4)})
+    for (QLineEdit* e : {f.dividendField, f.divisorField, f.quotientEdit, f.remainderEdit})
         QVERIFY2(e->text().isEmpty(), qPrintable(e->accessibleName()));
 }
 }  // namespace
@@ -61,10 +50,10 @@ class TestPracticeRun : public QObject {
     // verdict is closed by the dialog log.
     void Answer(bool right)
     {
-        const TProblem& p = Shown();
-        Form1->Edit3->setText(QString::number(right ? p.Quotient : p.Quotient % 9 + 1));
-        Form1->Edit4->setText(QString::number(p.Remainder));
-        Form1->Button4->click();
+        const Problem& p = fixture->Shown();
+        fixture->practice.quotientEdit->setText(QString::number(right ? p.quotient : p.quotient % 9 + 1));
+        fixture->practice.remainderEdit->setText(QString::number(p.remainder));
+        fixture->practice.checkButton->click();
     }
 
 private slots:
@@ -78,52 +67,97 @@ private slots:
 
     void passingOver()
     {
-        TForm1* f = Form1;
-        QTest::mouseClick(f->Button1, Qt::LeftButton);
-        f->Edit3->setText(QStringLiteral("3"));
-        f->Edit4->setText(QStringLiteral("1"));
-        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        const PracticeControls& f = fixture->practice;
+        QTest::mouseClick(f.startButton, Qt::LeftButton);
+        f.quotientEdit->setText(QStringLiteral("3"));
+        f.remainderEdit->setText(QStringLiteral("1"));
+        QTest::mouseClick(f.startButton, Qt::LeftButton);
 
-        QCOMPARE(ProblemNo, 2);
-        QCOMPARE(Problems[1].EnteredQuotient, kEmptyMark);
-        QCOMPARE(Problems[1].EnteredRemainder, kEmptyMark);
-        QCOMPARE(AnsweredCount(), 1);
-        QVERIFY(!IsMarkedRight(Problems[1]));
-        QCOMPARE(f->Edit1->text(), QString::number(Problems[2].Dividend));
-        QCOMPARE(f->Label5->text(), QStringLiteral("2"));
+        QCOMPARE(fixture->Run().ShownNumber(), 2);
+        QCOMPARE(fixture->Answered(1).enteredQuotient, kEmptyMark);
+        QCOMPARE(fixture->Answered(1).enteredRemainder, kEmptyMark);
+        QCOMPARE(fixture->Run().AnsweredCount(), 1);
+        QVERIFY(!fixture->Answered(1).AnsweredRight());
+        QCOMPARE(f.dividendField->text(), QString::number(fixture->Shown().dividend));
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("2"));
         // What the pupil had typed stays.
-        QCOMPARE(f->Edit3->text(), QStringLiteral("3"));
-        QCOMPARE(f->Edit4->text(), QStringLiteral("1"));
+        QCOMPARE(f.quotientEdit->text(), QStringLiteral("3"));
+        QCOMPARE(f.remainderEdit->text(), QStringLiteral("1"));
         QVERIFY(fixture->dialogs.seen.empty());
+    }
+
+    // A digit left in the quotient entry when the start button passes the
+    // problem over is typed over, not added to: the answer judged is the one
+    // typed after.
+    void leftoverQuotientIsTypedOver()
+    {
+        const PracticeControls& f = fixture->practice;
+        QTest::mouseClick(f.startButton, Qt::LeftButton);
+        QTest::keyClick(f.quotientEdit, '5');
+        QTest::mouseClick(f.startButton, Qt::LeftButton);
+        QCOMPARE(fixture->Run().ShownNumber(), 2);
+        QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
+        QTest::keyClick(f.quotientEdit, '7');
+        QCOMPARE(f.quotientEdit->text(), QStringLiteral("7"));
+        QTest::keyClick(f.quotientEdit, Qt::Key_Return);
+        auto verdict = PressEnterInNext<VerdictDialog>();
+        QTest::keyClick(f.remainderEdit, Qt::Key_Return);
+        QVERIFY(verdict.Answered());
+        QCOMPARE(fixture->Answered(2).enteredQuotient, 7);
+    }
+
+    // The start button reseeds from the time of day it is pressed at: the
+    // same time gives the same run of problems, another time another run,
+    // whatever came before.
+    void startReseedsFromTheClock()
+    {
+        const PracticeControls& f = fixture->practice;
+        fixture->dialogs.closeEveryDialog = true;
+        const auto runStartedAt = [&](TimeOfDay now) {
+            fixture->now = now;
+            QTest::mouseClick(f.startOverButton, Qt::LeftButton);
+            QTest::mouseClick(f.startButton, Qt::LeftButton);
+            QStringList run;
+            for (int n = 0; n < 20; ++n) {
+                run << f.dividendField->text() + QLatin1Char('/') + f.divisorField->text();
+                Answer(true);
+            }
+            return run;
+        };
+        const QStringList morning = runStartedAt({9, 41, 7, 250});
+        const QStringList again = runStartedAt({9, 41, 7, 250});
+        const QStringList later = runStartedAt({9, 41, 7, 251});
+        QCOMPARE(again, morning);
+        QVERIFY2(later != morning, qPrintable(later.join(' ')));
     }
 
     void startingOver()
     {
-        TForm1* f = Form1;
+        const PracticeControls& f = fixture->practice;
         fixture->dialogs.closeEveryDialog = true;
-        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        QTest::mouseClick(f.startButton, Qt::LeftButton);
         Answer(true);
         Answer(false);
-        QCOMPARE(f->Label5->text(), QStringLiteral("3"));
-        QCOMPARE(f->Label6->text(), QStringLiteral("1"));
-        f->Edit3->setText(QStringLiteral("2"));
-        f->Edit4->setText(QStringLiteral("1"));
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("3"));
+        QCOMPARE(f.rightCountLabel->text(), QStringLiteral("1"));
+        f.quotientEdit->setText(QStringLiteral("2"));
+        f.remainderEdit->setText(QStringLiteral("1"));
 
-        QTest::mouseClick(f->Button3, Qt::LeftButton);
+        QTest::mouseClick(f.startOverButton, Qt::LeftButton);
 
-        AllEntriesEmpty();
+        AllEntriesEmpty(fixture->practice);
         // The tallies keep their numbers until the next problem is drawn.
-        QCOMPARE(f->Label5->text(), QStringLiteral("3"));
-        QCOMPARE(f->Label6->text(), QStringLiteral("1"));
-        QCOMPARE(ProblemNo, 0);
-        QCOMPARE(CorrectCount, 0);
-        for (int k : {0, 1, 2, 3})
-            QVERIFY(IsEmptySlot(Problems[static_cast<std::size_t>(k)]));
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("3"));
+        QCOMPARE(f.rightCountLabel->text(), QStringLiteral("1"));
+        QCOMPARE(fixture->Run().ShownNumber(), 0);
+        QCOMPARE(fixture->Run().RightCount(), 0);
+        QVERIFY(fixture->Run().Answered().empty());
+        QVERIFY(!fixture->Run().ShownProblem().has_value());
         QCOMPARE(fixture->dialogs.seen.size(), std::size_t{2});
 
-        QTest::mouseClick(f->Button1, Qt::LeftButton);
-        QCOMPARE(f->Label5->text(), QStringLiteral("1"));
-        QCOMPARE(f->Label6->text(), QStringLiteral("0"));
+        QTest::mouseClick(f.startButton, Qt::LeftButton);
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("1"));
+        QCOMPARE(f.rightCountLabel->text(), QStringLiteral("0"));
     }
 
     void checkWithoutProblem_data()
@@ -143,16 +177,16 @@ private slots:
         QFETCH(bool, afterStartOver);
         QFETCH(Check, how);
         QFETCH(QString, quotient);
-        TForm1* f = Form1;
+        const PracticeControls& f = fixture->practice;
         fixture->dialogs.closeEveryDialog = true;
         if (afterStartOver) {
-            QTest::mouseClick(f->Button1, Qt::LeftButton);
-            QTest::mouseClick(f->Button3, Qt::LeftButton);
+            QTest::mouseClick(f.startButton, Qt::LeftButton);
+            QTest::mouseClick(f.startOverButton, Qt::LeftButton);
         }
-        f->Edit3->setText(quotient);
-        f->Edit4->setText(QStringLiteral("2"));
+        f.quotientEdit->setText(quotient);
+        f.remainderEdit->setText(QStringLiteral("2"));
 
-        AskForCheck(how);
+        AskForCheck(fixture->practice, how);
 
         QCOMPARE(fixture->dialogs.seen.size(), std::size_t{1});
         const SeenDialog& seen = fixture->dialogs.seen.front();
@@ -162,41 +196,41 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons.size(), 1);
         // Nothing judged, stored or drawn.
-        QCOMPARE(ProblemNo, 0);
-        QCOMPARE(CorrectCount, 0);
-        QVERIFY(IsEmptySlot(Problems[0]));
-        QVERIFY(IsEmptySlot(Problems[1]));
+        QCOMPARE(fixture->Run().ShownNumber(), 0);
+        QCOMPARE(fixture->Run().RightCount(), 0);
+        QVERIFY(fixture->Run().Answered().empty());
+        QVERIFY(!fixture->Run().ShownProblem().has_value());
         QCOMPARE(fixture->beeps, 0);
-        QCOMPARE(f->Edit3->text(), quotient);
-        QCOMPARE(f->Edit4->text(), QStringLiteral("2"));
+        QCOMPARE(f.quotientEdit->text(), quotient);
+        QCOMPARE(f.remainderEdit->text(), QStringLiteral("2"));
     }
 
     void fullRunOfAnswers()
     {
-        TForm1* f = Form1;
+        const PracticeControls& f = fixture->practice;
         fixture->dialogs.closeEveryDialog = true;
-        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        QTest::mouseClick(f.startButton, Qt::LeftButton);
         int rights = 0;
-        for (int n = 1; n <= kMaxProblems; ++n) {
-            QCOMPARE(ProblemNo, n);
+        for (int n = 1; n <= Drill::kMaxProblems; ++n) {
+            QCOMPARE(fixture->Run().ShownNumber(), n);
             const bool right = n % 3 != 0;
             rights += right ? 1 : 0;
             Answer(right);
         }
         // Every answer had its verdict, and the run ended with the message.
-        QCOMPARE(fixture->dialogs.Count(QStringLiteral("TForm3")), rights);
-        QCOMPARE(fixture->dialogs.Count(QStringLiteral("TForm4")), kMaxProblems - rights);
+        QCOMPARE(fixture->dialogs.Count(kRightAnswerDialog), rights);
+        QCOMPARE(fixture->dialogs.Count(kWrongAnswerDialog), Drill::kMaxProblems - rights);
         QCOMPARE(fixture->dialogs.seen.back().text, kRunFull);
         QCOMPARE(fixture->dialogs.seen.back().icon, QMessageBox::NoIcon);
         QCOMPARE(fixture->dialogs.seen.back().title, AppTitle());
-        QCOMPARE(ProblemNo, kMaxProblems);
-        QCOMPARE(CorrectCount, rights);
-        QCOMPARE(AnsweredCount(), kMaxProblems);
-        QCOMPARE(f->Label5->text(), QStringLiteral("500"));
-        QCOMPARE(f->Label6->text(), QString::number(rights));
-        AllEntriesEmpty();
+        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
+        QCOMPARE(fixture->Run().RightCount(), rights);
+        QCOMPARE(fixture->Run().AnsweredCount(), Drill::kMaxProblems);
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
+        QCOMPARE(f.rightCountLabel->text(), QString::number(rights));
+        AllEntriesEmpty(fixture->practice);
         // The tally shows all three digits.
-        QVERIFY(f->Label5->width() >= f->Label5->sizeHint().width());
+        QVERIFY(f.problemCountLabel->width() >= f.problemCountLabel->sizeHint().width());
     }
 
     void afterTheFullRun_data()
@@ -209,46 +243,46 @@ private slots:
     void afterTheFullRun()
     {
         QFETCH(bool, lastAnswered);
-        TForm1* f = Form1;
+        const PracticeControls& f = fixture->practice;
         fixture->dialogs.closeEveryDialog = true;
-        for (int n = 1; n <= kMaxProblems; ++n)
-            f->Button1->click();
-        QCOMPARE(ProblemNo, kMaxProblems);
+        for (int n = 1; n <= Drill::kMaxProblems; ++n)
+            f.startButton->click();
+        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
         QVERIFY(fixture->dialogs.seen.empty());
         if (lastAnswered)
             Answer(true);
         else
-            f->Button1->click();
+            f.startButton->click();
         QCOMPARE(fixture->dialogs.seen.back().text, kRunFull);
-        QCOMPARE(ProblemNo, kMaxProblems);
-        QCOMPARE(f->Label5->text(), QStringLiteral("500"));
-        QCOMPARE(f->Label6->text(), lastAnswered ? QStringLiteral("1") : QStringLiteral("0"));
-        AllEntriesEmpty();
-        const TProblem last = Problems[kMaxProblems];
+        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
+        QCOMPARE(f.rightCountLabel->text(), lastAnswered ? QStringLiteral("1") : QStringLiteral("0"));
+        AllEntriesEmpty(fixture->practice);
+        const Problem last = fixture->Answered(Drill::kMaxProblems);
         const std::size_t shown = fixture->dialogs.seen.size();
 
         // Every further check, and the start button, only repeat the message.
-        f->Edit3->setText(QStringLiteral("5"));
-        f->Edit4->setText(QStringLiteral("1"));
-        AskForCheck(Check::Button);
-        AskForCheck(Check::EnterInRemainder);
-        f->Button1->click();
+        f.quotientEdit->setText(QStringLiteral("5"));
+        f.remainderEdit->setText(QStringLiteral("1"));
+        AskForCheck(fixture->practice, Check::Button);
+        AskForCheck(fixture->practice, Check::EnterInRemainder);
+        f.startButton->click();
         QCOMPARE(fixture->dialogs.seen.size(), shown + 3);
         for (std::size_t i = shown; i < shown + 3; ++i)
             QCOMPARE(fixture->dialogs.seen[i].text, kRunFull);
-        QCOMPARE(ProblemNo, kMaxProblems);
-        QCOMPARE(CorrectCount, lastAnswered ? 1 : 0);
-        QVERIFY(SameSlot(Problems[kMaxProblems], last));
+        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
+        QCOMPARE(fixture->Run().RightCount(), lastAnswered ? 1 : 0);
+        QCOMPARE(fixture->Answered(Drill::kMaxProblems), last);
         QCOMPARE(fixture->beeps, 0);
 
         // Until the pupil starts over.
-        f->Button3->click();
-        QCOMPARE(f->Label5->text(), QStringLiteral("500"));
-        QCOMPARE(ProblemNo, 0);
-        f->Button1->click();
-        QCOMPARE(ProblemNo, 1);
-        QCOMPARE(f->Label5->text(), QStringLiteral("1"));
-        QCOMPARE(f->Edit1->text(), QString::number(Problems[1].Dividend));
+        f.startOverButton->click();
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
+        QCOMPARE(fixture->Run().ShownNumber(), 0);
+        f.startButton->click();
+        QCOMPARE(fixture->Run().ShownNumber(), 1);
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("1"));
+        QCOMPARE(f.dividendField->text(), QString::number(fixture->Shown().dividend));
         QCOMPARE(fixture->dialogs.seen.size(), shown + 3);
     }
 };

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window as it stands: its controls, the start state, the focus
 // order and the keys that move between controls.
-#include "EntryEdit.h"
 #include "Fonts.h"
 #include "PracticeFixture.h"
+#include "ResultsWindow.h"
+#include "RightAnswerDialog.h"
+#include "WrongAnswerDialog.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -11,29 +13,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScreen>
 
 #include <memory>
 
 namespace {
-
-QWidget* Control(const QString& name)
-{
-    TForm1* f = Form1;
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"Panel1", f->Panel1},   {"Edit1", f->Edit1},     {"Label1", f->Label1},   {"Edit2", f->Edit2},
-        {"Label2", f->Label2},   {"Edit3", f->Edit3},     {"Label7", f->Label7},   {"Edit4", f->Edit4},
-        {"GroupBox1", f->GroupBox1}, {"Label3", f->Label3}, {"Label5", f->Label5}, {"Label4", f->Label4},
-        {"Label6", f->Label6},   {"Memo1", f->Memo1},     {"Panel2", f->Panel2},   {"Button1", f->Button1},
-        {"Button4", f->Button4}, {"Button5", f->Button5}, {"Button3", f->Button3}, {"Button6", f->Button6},
-        {"Button2", f->Button2},
-    };
-    for (const auto& [n, w] : controls)
-        if (name == QLatin1String(n))
-            return w;
-    return nullptr;
-}
 
 QString TextOf(QWidget* w)
 {
@@ -45,8 +29,6 @@ QString TextOf(QWidget* w)
         return b->text();
     if (auto* g = qobject_cast<QGroupBox*>(w))
         return g->title();
-    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        return m->toPlainText();
     return {};
 }
 
@@ -91,18 +73,24 @@ private slots:
     }
     void cleanup() { fixture.reset(); }
 
+    // The control with this design id.
+    QWidget* ById(const QString& designId) const
+    {
+        return fixture->practice.window->findChild<QWidget*>(designId);
+    }
+
     void window()
     {
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("もくぴた"));
-        QCOMPARE(Form1->size(), QSize(469, 223));
-        QCOMPARE(Form1->minimumSize(), QSize(469, 223));
-        QCOMPARE(Form1->maximumSize(), QSize(469, 223));
-        QCOMPARE(QFontInfo(Form1->font()).pixelSize(), 12);
-        QCOMPARE(Form1->font().family(), kPGothic);
+        QCOMPARE(fixture->practice.window->windowTitle(), QStringLiteral("もくぴた"));
+        QCOMPARE(fixture->practice.window->size(), QSize(469, 223));
+        QCOMPARE(fixture->practice.window->minimumSize(), QSize(469, 223));
+        QCOMPARE(fixture->practice.window->maximumSize(), QSize(469, 223));
+        QCOMPARE(QFontInfo(fixture->practice.window->font()).pixelSize(), 12);
+        QCOMPARE(fixture->practice.window->font().family(), kPGothic);
         // Centred as a whole, give or take the frame the desktop draws round it.
-        const QPoint offCentre = Form1->frameGeometry().center() - Form1->screen()->availableGeometry().center();
+        const QPoint offCentre = fixture->practice.window->frameGeometry().center() - fixture->practice.window->screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
-        QCOMPARE(Form1->Panel1->geometry(), QRect(0, 0, 469, 223));
+        QCOMPARE(fixture->practice.panel->geometry(), QRect(0, 0, 469, 223));
     }
 
     void controls_data()
@@ -127,7 +115,6 @@ private slots:
         row("Label5", "GroupBox1", {56, 24, 12, 19}, QStringLiteral("0"));
         row("Label4", "GroupBox1", {8, 52, 42, 12}, QStringLiteral("正解数："));
         row("Label6", "GroupBox1", {56, 51, 12, 19}, QStringLiteral("0"));
-        row("Memo1", "Panel1", {32, 92, 49, 41}, {});
         row("Panel2", "Panel1", {1, 132, 467, 90}, {});
         row("Button1", "Panel2", {20, 16, 149, 25}, QStringLiteral("れんしゅう\u3000を\u3000はじめる"));
         row("Button4", "Panel2", {177, 16, 114, 25}, QStringLiteral("こたえ\u3000あわせ"));
@@ -143,9 +130,9 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        QWidget* w = Control(name);
+        QWidget* w = ById(name);
         QVERIFY(w);
-        QCOMPARE(w->parentWidget(), Control(parent));
+        QCOMPARE(w->parentWidget(), ById(parent));
         QCOMPARE(TextOf(w), text);
         QCOMPARE(w->pos(), geometry.topLeft());
         if (qobject_cast<QLabel*>(w)) {
@@ -174,7 +161,6 @@ private slots:
         QTest::newRow("Label5") << "Label5" << kGothic << 19 << true;
         QTest::newRow("Label4") << "Label4" << kPGothic << 12 << false;
         QTest::newRow("Label6") << "Label6" << kGothic << 19 << true;
-        QTest::newRow("Memo1") << "Memo1" << kPGothic << 19 << false;
         QTest::newRow("Button1") << "Button1" << kPGothic << 12 << false;
         QTest::newRow("GroupBox1") << "GroupBox1" << kPGothic << 12 << false;
     }
@@ -185,7 +171,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, pixels);
         QFETCH(bool, bold);
-        QWidget* w = Control(name);
+        QWidget* w = ById(name);
         QCOMPARE(w->font().family(), family);
         QCOMPARE(w->font().pixelSize(), pixels);
         QCOMPARE(w->font().bold(), bold);
@@ -196,39 +182,37 @@ private slots:
 
     void colours()
     {
-        QCOMPARE(Form1->Edit3->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 255));
-        QCOMPARE(Form1->Edit4->palette().color(QPalette::Active, QPalette::Text), QColor(0x80, 0, 0));
-        QCOMPARE(Form1->Label5->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(Form1->Label6->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(fixture->practice.quotientEdit->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(fixture->practice.remainderEdit->palette().color(QPalette::Active, QPalette::Text), QColor(0x80, 0, 0));
+        QCOMPARE(fixture->practice.problemCountLabel->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(fixture->practice.rightCountLabel->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
     }
 
     void settings()
     {
-        TForm1* f = Form1;
-        QVERIFY(!f->Edit1->isEnabled());
-        QVERIFY(!f->Edit2->isEnabled());
-        QVERIFY(f->Edit3->isEnabled());
-        QVERIFY(f->Edit4->isEnabled());
-        QCOMPARE(f->Edit3->maxLength(), 2);
-        QCOMPARE(f->Edit4->maxLength(), 2);
-        QVERIFY(!f->Memo1->isVisible());
-        QCOMPARE(f->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        const PracticeControls& f = fixture->practice;
+        QVERIFY(!f.dividendField->isEnabled());
+        QVERIFY(!f.divisorField->isEnabled());
+        QVERIFY(f.quotientEdit->isEnabled());
+        QVERIFY(f.remainderEdit->isEnabled());
+        QCOMPARE(f.quotientEdit->maxLength(), 2);
+        QCOMPARE(f.remainderEdit->maxLength(), 2);
         // Typed digits go straight in, not through the input method.
-        QVERIFY(!f->Edit3->testAttribute(Qt::WA_InputMethodEnabled));
-        QVERIFY(!f->Edit4->testAttribute(Qt::WA_InputMethodEnabled));
-        QVERIFY(f->Edit3->inputMethodHints() & Qt::ImhLatinOnly);
-        QVERIFY(f->Edit4->inputMethodHints() & Qt::ImhLatinOnly);
-        QCOMPARE(f->Panel2->frameShape(), QFrame::Box);
-        QCOMPARE(f->Panel2->frameShadow(), QFrame::Sunken);
-        QCOMPARE(f->Panel2->frameWidth(), 2);
+        QVERIFY(!f.quotientEdit->testAttribute(Qt::WA_InputMethodEnabled));
+        QVERIFY(!f.remainderEdit->testAttribute(Qt::WA_InputMethodEnabled));
+        QVERIFY(f.quotientEdit->inputMethodHints() & Qt::ImhLatinOnly);
+        QVERIFY(f.remainderEdit->inputMethodHints() & Qt::ImhLatinOnly);
+        QCOMPARE(f.buttonPanel->frameShape(), QFrame::Box);
+        QCOMPARE(f.buttonPanel->frameShadow(), QFrame::Sunken);
+        QCOMPARE(f.buttonPanel->frameWidth(), 2);
     }
 
     void typingMoreThanTwoCharacters()
     {
-        QTest::keyClicks(Form1->Edit3, QStringLiteral("123"));
-        QCOMPARE(Form1->Edit3->text(), QStringLiteral("12"));
-        QTest::keyClicks(Form1->Edit4, QStringLiteral("456"));
-        QCOMPARE(Form1->Edit4->text(), QStringLiteral("45"));
+        QTest::keyClicks(fixture->practice.quotientEdit, QStringLiteral("123"));
+        QCOMPARE(fixture->practice.quotientEdit->text(), QStringLiteral("12"));
+        QTest::keyClicks(fixture->practice.remainderEdit, QStringLiteral("456"));
+        QCOMPARE(fixture->practice.remainderEdit->text(), QStringLiteral("45"));
     }
 
     void accessibleNames_data()
@@ -255,48 +239,51 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, accessible);
         QVERIFY(!accessible.isEmpty());
-        QCOMPARE(Control(name)->accessibleName(), accessible);
+        QCOMPARE(ById(name)->accessibleName(), accessible);
     }
 
     void startState()
     {
-        TForm1* f = Form1;
-        for (QLineEdit* e : {f->Edit1, f->Edit2, static_cast<QLineEdit*>(f->Edit3), static_cast<QLineEdit*>(f->Edit4)})
+        const PracticeControls& f = fixture->practice;
+        for (QLineEdit* e : {f.dividendField, f.divisorField, static_cast<QLineEdit*>(f.quotientEdit), static_cast<QLineEdit*>(f.remainderEdit)})
             QVERIFY(e->text().isEmpty());
-        QCOMPARE(f->Label5->text(), QStringLiteral("0"));
-        QCOMPARE(f->Label6->text(), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), f->Button1);
-        QCOMPARE(ProblemNo, 0);
-        QCOMPARE(CorrectCount, 0);
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("0"));
+        QCOMPARE(f.rightCountLabel->text(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), f.startButton);
+        QCOMPARE(fixture->Run().ShownNumber(), 0);
+        QCOMPARE(fixture->Run().RightCount(), 0);
     }
 
     void creatingTheWindowResetsTheDrill()
     {
-        fixture.reset();
-        DrawNext();
-        DrawNext();
-        CorrectCount = 1;
-        fixture = std::make_unique<PracticeFixture>();
-        QCOMPARE(ProblemNo, 0);
-        QCOMPARE(CorrectCount, 0);
-        QCOMPARE(Problems[1].Dividend, kEmptyMark);
+        Drill run;
+        run.DrawNext();
+        run.DrawNext();
+        QCOMPARE(run.ShownNumber(), 2);
+        RightAnswerDialog rightAnswer;
+        WrongAnswerDialog wrongAnswer;
+        ResultsWindow results(PrinterSource{});
+        const PracticeWindow window(run, {rightAnswer, wrongAnswer, results}, [] {});
+        QCOMPARE(run.ShownNumber(), 0);
+        QCOMPARE(run.RightCount(), 0);
+        QVERIFY(!run.ShownProblem().has_value());
     }
 
     void tabOrder()
     {
-        TForm1* f = Form1;
-        // Edit1 and Edit2 are disabled and Memo1 is hidden, so they are skipped;
+        const PracticeControls& f = fixture->practice;
+        // Edit1 and Edit2 are disabled, so they are skipped;
         // the remainder entry is reached from the quotient entry by Enter only.
-        const QWidget* expected[] = {f->Button1, f->Button2, f->Button3, f->Button5,
-                                     f->Button4, f->Button6, f->Edit4,   f->Edit3};
-        f->Edit3->setFocus();
-        QCOMPARE(QApplication::focusWidget(), f->Edit3);
+        const QWidget* expected[] = {f.startButton, f.quitButton, f.startOverButton, f.saveButton,
+                                     f.checkButton, f.resultsButton, f.remainderEdit,   f.quotientEdit};
+        f.quotientEdit->setFocus();
+        QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
         for (const QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), f->Edit4);
+        QCOMPARE(QApplication::focusWidget(), f.remainderEdit);
     }
 
     void remainderEntryKeepsItsTextUnselected_data()
@@ -309,20 +296,56 @@ private slots:
     void remainderEntryKeepsItsTextUnselected()
     {
         QFETCH(bool, backwards);
-        TForm1* f = Form1;
-        f->Edit4->setText(QStringLiteral("3"));
+        const PracticeControls& f = fixture->practice;
+        f.remainderEdit->setText(QStringLiteral("3"));
         if (backwards) {
-            f->Edit3->setFocus();
-            QTest::keyClick(f->Edit3, Qt::Key_Backtab, Qt::ShiftModifier);
+            f.quotientEdit->setFocus();
+            QTest::keyClick(f.quotientEdit, Qt::Key_Backtab, Qt::ShiftModifier);
         } else {
-            f->Button6->setFocus();
-            QTest::keyClick(f->Button6, Qt::Key_Tab);
+            f.resultsButton->setFocus();
+            QTest::keyClick(f.resultsButton, Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), f->Edit4);
-        QVERIFY(!f->Edit4->hasSelectedText());
+        QCOMPARE(QApplication::focusWidget(), f.remainderEdit);
+        QVERIFY(!f.remainderEdit->hasSelectedText());
         // Typing therefore adds to the text instead of replacing it.
-        QTest::keyClick(f->Edit4, '1');
-        QCOMPARE(f->Edit4->text(), QStringLiteral("31"));
+        QTest::keyClick(f.remainderEdit, '1');
+        QCOMPARE(f.remainderEdit->text(), QStringLiteral("31"));
+    }
+
+    void quotientEntrySelectsItsTextOnEntry_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        // Any way in but a click selects the old text, so the digit replaces it.
+        QTest::newRow("focus set by the program") << "program" << "7";
+        QTest::newRow("Shift+Tab from the start button") << "backtab" << "7";
+        QTest::newRow("Tab from the remainder entry") << "tab" << "7";
+        // A click puts the cursor where it lands: before the digit here.
+        QTest::newRow("click at the left edge") << "click" << "75";
+    }
+
+    void quotientEntrySelectsItsTextOnEntry()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        const PracticeControls& f = fixture->practice;
+        f.quotientEdit->setText(QStringLiteral("5"));
+        if (how == QLatin1String("program")) {
+            f.startButton->setFocus();
+            f.quotientEdit->setFocus();
+        } else if (how == QLatin1String("backtab")) {
+            f.startButton->setFocus();
+            QTest::keyClick(f.startButton, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (how == QLatin1String("tab")) {
+            f.remainderEdit->setFocus();
+            QTest::keyClick(f.remainderEdit, Qt::Key_Tab);
+        } else {
+            f.startButton->setFocus();
+            QTest::mouseClick(f.quotientEdit, Qt::LeftButton, {}, QPoint(1, f.quotientEdit->height() / 2));
+        }
+        QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
+        QTest::keyClick(f.quotientEdit, '7');
+        QCOMPARE(f.quotientEdit->text(), typed);
     }
 
     void enterPressesTheFocusedButton_data()
@@ -336,21 +359,21 @@ private slots:
     {
         QFETCH(Qt::Key, key);
         QTest::keyClick(QApplication::focusWidget(), key);
-        QCOMPARE(ProblemNo, 1);
-        QCOMPARE(Form1->Edit1->text(), QString::number(Shown().Dividend));
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit3);
+        QCOMPARE(fixture->Run().ShownNumber(), 1);
+        QCOMPARE(fixture->practice.dividendField->text(), QString::number(fixture->Shown().dividend));
+        QCOMPARE(QApplication::focusWidget(), fixture->practice.quotientEdit);
     }
 
     void startShowsTheFirstProblem()
     {
-        TForm1* f = Form1;
-        QTest::mouseClick(f->Button1, Qt::LeftButton);
-        QCOMPARE(ProblemNo, 1);
-        QCOMPARE(f->Edit1->text(), QString::number(Problems[1].Dividend));
-        QCOMPARE(f->Edit2->text(), QString::number(Problems[1].Divisor));
-        QCOMPARE(f->Label5->text(), QStringLiteral("1"));
-        QCOMPARE(f->Label6->text(), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), f->Edit3);
+        const PracticeControls& f = fixture->practice;
+        QTest::mouseClick(f.startButton, Qt::LeftButton);
+        QCOMPARE(fixture->Run().ShownNumber(), 1);
+        QCOMPARE(f.dividendField->text(), QString::number(fixture->Shown().dividend));
+        QCOMPARE(f.divisorField->text(), QString::number(fixture->Shown().divisor));
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("1"));
+        QCOMPARE(f.rightCountLabel->text(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
         QVERIFY(fixture->dialogs.seen.empty());
     }
 
@@ -368,7 +391,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        auto* edit = qobject_cast<QLineEdit*>(Control(name));
+        auto* edit = qobject_cast<QLineEdit*>(ById(name));
         // The same field, far wider, shows the number whole for comparison.
         QLineEdit wide;
         wide.setFont(edit->font());

@@ -4,8 +4,9 @@
 #include "ComputerName.h"
 #include "NamePrompt.h"
 #include "PracticeFixture.h"
-#include "Unit5.h"
+#include "ResultsWindow.h"
 
+#include <QLocale>
 #include <QPlainTextEdit>
 
 #include <memory>
@@ -13,33 +14,34 @@
 namespace {
 
 struct Opened {
-    QStringList lines;  // what Memo1 held when the results window opened
+    QStringList lines;  // what the results window held when it opened
     bool shown = false;
 };
 
 // Answers the name prompt with `answer`, then looks at the results window
 // and closes it with its close box.
-ModalHelper AnswerNamePrompt(const std::function<void(NamePromptDialog*)>& answer, Opened& opened,
-                             std::shared_ptr<ModalHelper>& results)
+ModalAnswer<NamePrompt> AnswerNamePrompt(const std::function<void(NamePrompt*)>& answer, Opened& opened,
+                                         std::shared_ptr<ModalAnswer<ResultsWindow>>& results)
 {
-    return ModalHelper(
-        [&, answer](QWidget* modal) {
-            results = std::make_shared<ModalHelper>(
-                [&](QWidget* window) {
-                    opened.shown = true;
-                    opened.lines = Form5->MemoLines();
-                    window->close();
-                },
-                "TForm5");
-            answer(qobject_cast<NamePromptDialog*>(modal));
-        },
-        "NamePromptDialog");
+    return ModalAnswer<NamePrompt>([&, answer](NamePrompt* prompt) {
+        results = std::make_shared<ModalAnswer<ResultsWindow>>([&](ResultsWindow* window) {
+            opened.shown = true;
+            opened.lines = window->ShownLines();
+            window->close();
+        });
+        answer(prompt);
+    });
 }
 
-void TypeNameAndPressOk(NamePromptDialog* prompt)
+QLineEdit* NameEdit(NamePrompt* prompt)
 {
-    prompt->Edit->setText(QStringLiteral("はなこ"));
-    QTest::keyClick(prompt->Edit, Qt::Key_Return);
+    return Control<QLineEdit>(prompt, "nameEdit");
+}
+
+void TypeNameAndPressOk(NamePrompt* prompt)
+{
+    NameEdit(prompt)->setText(QStringLiteral("はなこ"));
+    QTest::keyClick(NameEdit(prompt), Qt::Key_Return);
 }
 
 }  // namespace
@@ -49,12 +51,12 @@ class TestResultsButton : public QObject {
 
     std::unique_ptr<PracticeFixture> fixture;
 
-    Opened OpenResults(const std::function<void(NamePromptDialog*)>& answer)
+    Opened OpenResults(const std::function<void(NamePrompt*)>& answer)
     {
         Opened opened;
-        std::shared_ptr<ModalHelper> results;
-        ModalHelper prompt = AnswerNamePrompt(answer, opened, results);
-        QTest::mouseClick(Form1->Button6, Qt::LeftButton);
+        std::shared_ptr<ModalAnswer<ResultsWindow>> results;
+        auto prompt = AnswerNamePrompt(answer, opened, results);
+        QTest::mouseClick(fixture->practice.resultsButton, Qt::LeftButton);
         [&] { QVERIFY(prompt.Answered()); }();
         return opened;
     }
@@ -70,19 +72,35 @@ private slots:
 
     void playedRunFillsTheReport()
     {
-        PlayTwoAnswersByKeys();
+        fixture->PlayTwoAnswersByKeys();
         const Opened opened = OpenResults(TypeNameAndPressOk);
         QVERIFY(opened.shown);
-        const QStringList expected{
-            QStringLiteral("    あまりのある わりざん の れんしゅう　[はなこ ]"),
-            QString(),
-            QStringLiteral("       もんだい数：2   せいかい数： 1   せいとう率：50.0 %"),
-            QString(),
-            QStringLiteral("[○]( 1)23 ÷  5 =  4 あまり [ 3]     ( 1)23 ÷  5 = [        ] あまり [        ]"),
-            QStringLiteral("[×]( 2)17 ÷  3 =  4 あまり [ 2]     ( 2)17 ÷  3 = [        ] あまり [        ]"),
-        };
-        QCOMPARE(opened.lines, expected);
+        QCOMPARE(opened.lines, TwoAnswersReport(QStringLiteral("はなこ")));
         QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
+    }
+
+    // The rate takes the decimal separator of the desktop's locale.
+    void rateUsesTheDesktopDecimalSeparator_data()
+    {
+        QTest::addColumn<QLocale>("desktop");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("Japanese desktop") << QLocale(QLocale::Japanese, QLocale::Japan) << "50.0";
+        QTest::newRow("C locale") << QLocale::c() << "50.0";
+        QTest::newRow("German desktop") << QLocale(QLocale::German, QLocale::Germany) << "50,0";
+    }
+
+    void rateUsesTheDesktopDecimalSeparator()
+    {
+        QFETCH(QLocale, desktop);
+        QFETCH(QString, rate);
+        const QLocale before;
+        QLocale::setDefault(desktop);
+        fixture->PlayTwoAnswersByKeys();
+        const Opened opened = OpenResults(TypeNameAndPressOk);
+        QLocale::setDefault(before);
+        QVERIFY(opened.shown);
+        QCOMPARE(opened.lines.value(2),
+                 QStringLiteral("       もんだい数：2   せいかい数： 1   せいとう率：%1 %").arg(rate));
     }
 
     void namePromptAnswers_data()
@@ -100,19 +118,19 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, edited);
-        QTest::keyClick(Form1->Button1, Qt::Key_Return);
+        QTest::keyClick(fixture->practice.startButton, Qt::Key_Return);
         QString offered;
-        const Opened opened = OpenResults([&](NamePromptDialog* prompt) {
-            offered = prompt->Edit->text();
-            prompt->Edit->setText(QStringLiteral("はなこ"));
+        const Opened opened = OpenResults([&](NamePrompt* prompt) {
+            offered = NameEdit(prompt)->text();
+            NameEdit(prompt)->setText(QStringLiteral("はなこ"));
             if (how == "ok")
-                QTest::mouseClick(prompt->OkButton, Qt::LeftButton);
+                QTest::mouseClick(Control<QPushButton>(prompt, "okButton"), Qt::LeftButton);
             else if (how == "enter")
-                QTest::keyClick(prompt->Edit, Qt::Key_Return);
+                QTest::keyClick(NameEdit(prompt), Qt::Key_Return);
             else if (how == "cancel")
-                QTest::mouseClick(prompt->CancelButton, Qt::LeftButton);
+                QTest::mouseClick(Control<QPushButton>(prompt, "cancelButton"), Qt::LeftButton);
             else if (how == "esc")
-                QTest::keyClick(prompt->Edit, Qt::Key_Escape);
+                QTest::keyClick(NameEdit(prompt), Qt::Key_Escape);
             else
                 prompt->close();
         });
@@ -134,7 +152,7 @@ private slots:
     {
         QFETCH(bool, started);
         if (started)
-            QTest::keyClick(Form1->Button1, Qt::Key_Return);
+            QTest::keyClick(fixture->practice.startButton, Qt::Key_Return);
         const Opened opened = OpenResults(TypeNameAndPressOk);
         QVERIFY(opened.shown);
         QCOMPARE(opened.lines.size(), 4);
@@ -146,10 +164,12 @@ private slots:
     // press of the results button lays the report out anew.
     void reportIsLaidOutAnewEachTime()
     {
-        PlayTwoAnswersByKeys();
+        fixture->PlayTwoAnswersByKeys();
         OpenResults(TypeNameAndPressOk);
-        QCOMPARE(Form5->MemoLines().size(), 6);
-        Form5->Memo1->appendPlainText(QStringLiteral("かきこみ"));
+        ResultsWindow* results = TopLevelWindow<ResultsWindow>();
+        QVERIFY(results);
+        QCOMPARE(results->ShownLines().size(), 6);
+        Control<QPlainTextEdit>(results, "Memo1")->appendPlainText(QStringLiteral("かきこみ"));
         const Opened again = OpenResults(TypeNameAndPressOk);
         QCOMPARE(again.lines.size(), 6);
         QVERIFY(!again.lines.contains(QStringLiteral("かきこみ")));

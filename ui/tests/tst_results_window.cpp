@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppError.h"
 #include "Fonts.h"
-#include "ModalHelper.h"
-#include "PlayedRun.h"
+#include "KnownRun.h"
+#include "ModalAnswer.h"
 #include "PrintedPdf.h"
 #include "ResultsReport.h"
 #include "Startup.h"
+#include "TestedResultsWindow.h"
 #include "TypeText.h"
 #include "UnexpectedErrorBox.h"
-#include "Unit5.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -43,8 +43,7 @@ QStringList ToQt(const std::vector<std::string>& lines)
 // The report of 23 ÷ 5 answered right and 17 ÷ 3 answered wrong.
 QStringList PlayedReport()
 {
-    PlayTwoAnswers();
-    return ToQt(ReportLines("たろう"));
+    return ToQt(ReportLines(PlayTwoAnswers(), "たろう"));
 }
 
 // The print button's printer, as a test hands it in: a PDF file at `path`.
@@ -79,7 +78,7 @@ QStringList WordsOf(const PrintedPdf& printed)
     return result;
 }
 
-enum class Finish { Button2, CloseBox, Escape };
+enum class Finish { CloseButton, CloseBox, Escape };
 enum class Failure { NoDefaultPrinter, PrinterNotValid, UnwritablePrinter };
 
 }  // namespace
@@ -96,11 +95,10 @@ private slots:
         const QString missing = MissingPopplerTool();
         QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" (poppler-utils) is not installed")));
     }
-    void init() { Reset(); }
 
     void titleBarAndSize()
     {
-        TForm5 form;
+        TestedResultsWindow form;
         QCOMPARE(form.windowTitle(), QStringLiteral("けっか"));
         QCOMPARE(form.size(), QSize(362, 344));
         QCOMPARE(form.minimumSize(), QSize(362, 344));
@@ -119,7 +117,7 @@ private slots:
 
     void opensCentredOnTheDesktop()
     {
-        TForm5 form;
+        TestedResultsWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QPoint offset = form.frameGeometry().center() - form.screen()->virtualGeometry().center();
@@ -142,12 +140,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
-        TForm5 form;
+        TestedResultsWindow form;
         const std::map<QString, QWidget*> controls{
-            {QStringLiteral("Panel1"), form.Panel1},
-            {QStringLiteral("Memo1"), form.Memo1},
-            {QStringLiteral("Button1"), form.Button1},
-            {QStringLiteral("Button2"), form.Button2},
+            {QStringLiteral("Panel1"), form.panel},
+            {QStringLiteral("Memo1"), form.reportEdit},
+            {QStringLiteral("Button1"), form.printButton},
+            {QStringLiteral("Button2"), form.closeButton},
         };
         QWidget* control = controls.at(name);
         QCOMPARE(control->geometry(), geometry);
@@ -158,29 +156,29 @@ private slots:
 
     void memoIsAnEditableTableWithScrollBars()
     {
-        TForm5 form;
+        TestedResultsWindow form;
         form.SetReport(PlayedReport());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(!form.Memo1->isReadOnly());
-        QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(form.Memo1->horizontalScrollBar()->isVisible());
-        QVERIFY(form.Memo1->verticalScrollBar()->isVisible());
+        QVERIFY(!form.reportEdit->isReadOnly());
+        QCOMPARE(form.reportEdit->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(form.reportEdit->horizontalScrollBar()->isVisible());
+        QVERIFY(form.reportEdit->verticalScrollBar()->isVisible());
         // Both stay even when the text would fit.
         form.SetReport({QStringLiteral("a")});
-        QVERIFY(form.Memo1->horizontalScrollBar()->isVisible());
-        QVERIFY(form.Memo1->verticalScrollBar()->isVisible());
+        QVERIFY(form.reportEdit->horizontalScrollBar()->isVisible());
+        QVERIFY(form.reportEdit->verticalScrollBar()->isVisible());
     }
 
     void memoFaceIsFixedPitch()
     {
-        TForm5 form;
-        const QFontInfo face(form.Memo1->font());
+        TestedResultsWindow form;
+        const QFontInfo face(form.reportEdit->font());
         QCOMPARE(face.family(), QStringLiteral("IPAGothic"));
         QCOMPARE(face.pixelSize(), 19);
         // Fixed pitch: every half-width character takes one cell. (The face
         // is of dual width, so the font system does not call it monospaced.)
-        const QFontMetrics cells(form.Memo1->font());
+        const QFontMetrics cells(form.reportEdit->font());
         const int cell = cells.horizontalAdvance(QLatin1Char(' '));
         for (char ch = '!'; ch <= '~'; ++ch)
             QCOMPARE(cells.horizontalAdvance(QLatin1Char(ch)), cell);
@@ -188,7 +186,7 @@ private slots:
         // A right and a wrong line: the marks and the numbers take the same
         // room, so the blank copies start in one column.
         const QStringList report = PlayedReport();
-        const QFontMetrics metrics(form.Memo1->font());
+        const QFontMetrics metrics(form.reportEdit->font());
         const QString right = report.at(4);
         const QString wrong = report.at(5);
         const qsizetype copyAt = right.indexOf(QStringLiteral("     (")) + 5;
@@ -201,9 +199,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("played run") << PlayedReport();
-        Reset();
-        DrawNext();
-        QTest::newRow("nothing answered: ends in an empty line") << ToQt(ReportLines("GAKKOU-PC-01"));
+        Drill firstShown;
+        firstShown.DrawNext();
+        QTest::newRow("nothing answered: ends in an empty line") << ToQt(ReportLines(firstShown, "GAKKOU-PC-01"));
         QTest::newRow("no lines") << QStringList();
         QTest::newRow("one empty line") << QStringList{QString()};
         QTest::newRow("empty lines inside and at the end")
@@ -213,14 +211,14 @@ private slots:
     void reportRoundTrip()
     {
         QFETCH(QStringList, lines);
-        TForm5 form;
+        TestedResultsWindow form;
         form.SetReport(lines);
-        QCOMPARE(form.MemoLines(), lines);
+        QCOMPARE(form.ShownLines(), lines);
         for (int i = 0; i < lines.size(); ++i)
-            QCOMPARE(form.Memo1->document()->findBlockByNumber(i).text(), lines.at(i));
+            QCOMPARE(form.reportEdit->document()->findBlockByNumber(i).text(), lines.at(i));
         // A second report replaces the first.
         form.SetReport({QStringLiteral("next")});
-        QCOMPARE(form.MemoLines(), QStringList{QStringLiteral("next")});
+        QCOMPARE(form.ShownLines(), QStringList{QStringLiteral("next")});
     }
 
     void memoLinesOfTypedText_data()
@@ -238,12 +236,12 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, lines);
-        TForm5 form;
+        TestedResultsWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Memo1->setFocus();
-        TypeText(form.Memo1, typed);
-        QCOMPARE(form.MemoLines(), lines);
+        form.reportEdit->setFocus();
+        TypeText(form.reportEdit, typed);
+        QCOMPARE(form.ShownLines(), lines);
     }
 
     void typedTextIsWhatPrints()
@@ -251,28 +249,28 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        TForm5 form;
-        form.OpenPrinter = PdfPrinterAt(pdf);
+        TestedResultsWindow form;
+        form.printer = PdfPrinterAt(pdf);
         const QStringList report = PlayedReport();
         form.SetReport(report);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-        form.Memo1->setFocus();
-        QTest::keyClick(form.Memo1, Qt::Key_Home, Qt::ControlModifier);
-        QTest::keyClick(form.Memo1, Qt::Key_End);
-        TypeText(form.Memo1, QStringLiteral("　がんばったね"));
-        QTest::keyClick(form.Memo1, Qt::Key_End, Qt::ControlModifier);
-        TypeText(form.Memo1, QStringLiteral("OK!"));
+        form.reportEdit->setFocus();
+        QTest::keyClick(form.reportEdit, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(form.reportEdit, Qt::Key_End);
+        TypeText(form.reportEdit, QStringLiteral("　がんばったね"));
+        QTest::keyClick(form.reportEdit, Qt::Key_End, Qt::ControlModifier);
+        TypeText(form.reportEdit, QStringLiteral("OK!"));
         UnexpectedErrorBox errorBox;
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(form.printButton, Qt::LeftButton);
         QCOMPARE(errorBox.Text(), QString());
 
         QStringList edited = report;
         edited[0] += QStringLiteral("　がんばったね");
         edited << QStringLiteral("OK!");
         QVERIFY(form.isVisible());
-        QCOMPARE(form.MemoLines(), edited);
+        QCOMPARE(form.ShownLines(), edited);
         const PrintedPdf printed = ReadBack(pdf);
         QCOMPARE(printed.pages, 1);
         QCOMPARE(WordsOf(printed), WordsOf(edited));
@@ -282,25 +280,28 @@ private slots:
     {
         QTest::addColumn<Finish>("finish");
         QTest::addColumn<bool>("textStays");
-        QTest::newRow("おわる empties the memo") << Finish::Button2 << false;
-        QTest::newRow("close box leaves the text") << Finish::CloseBox << true;
-        QTest::newRow("Esc leaves the text") << Finish::Escape << true;
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("おわる empties the memo") << Finish::CloseButton << false << true;
+        QTest::newRow("close box leaves the text") << Finish::CloseBox << true << true;
+        // No cancel button, so Esc does nothing, as in the verdict dialogs.
+        QTest::newRow("Esc leaves the window open, text and all") << Finish::Escape << true << false;
     }
 
     void closing()
     {
         QFETCH(Finish, finish);
         QFETCH(bool, textStays);
-        TForm5 form;
+        QFETCH(bool, closes);
+        TestedResultsWindow form;
         const QStringList report = PlayedReport();
         form.SetReport(report);
         bool active = true;
         bool leftOpen = false;
-        ModalHelper helper(
-            [&](QWidget*) {
+        ModalAnswer<ResultsWindow> helper(
+            [&](ResultsWindow*) {
                 switch (finish) {
-                case Finish::Button2:
-                    QTest::mouseClick(form.Button2, Qt::LeftButton);
+                case Finish::CloseButton:
+                    QTest::mouseClick(form.closeButton, Qt::LeftButton);
                     break;
                 case Finish::CloseBox:
                     form.windowHandle()->close();
@@ -314,15 +315,14 @@ private slots:
                 leftOpen = form.isVisible();
                 if (leftOpen)
                     form.reject();
-            },
-            "TForm5");
+            });
         form.exec();
         QVERIFY(helper.Answered());
         QVERIFY(active);
-        QVERIFY(!leftOpen);
-        QCOMPARE(form.MemoLines(), textStays ? report : QStringList());
+        QCOMPARE(leftOpen, !closes);
+        QCOMPARE(form.ShownLines(), textStays ? report : QStringList());
         if (!textStays)
-            QCOMPARE(form.Memo1->toPlainText(), QString());
+            QCOMPARE(form.reportEdit->toPlainText(), QString());
     }
 
     void failingPrinter_data()
@@ -341,16 +341,16 @@ private slots:
         QFETCH(QString, shown);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        TForm5 form;
+        TestedResultsWindow form;
         switch (failure) {
         case Failure::NoDefaultPrinter:
-            form.OpenPrinter = []() -> std::unique_ptr<QPrinter> { throw AppError("デフォルト プリンタが存在しません"); };
+            form.printer = []() -> std::unique_ptr<QPrinter> { throw AppError("デフォルト プリンタが存在しません"); };
             break;
         case Failure::PrinterNotValid:
-            form.OpenPrinter = []() -> std::unique_ptr<QPrinter> { throw AppError("選択したプリンタは有効ではありません"); };
+            form.printer = []() -> std::unique_ptr<QPrinter> { throw AppError("選択したプリンタは有効ではありません"); };
             break;
         case Failure::UnwritablePrinter:
-            form.OpenPrinter = PdfPrinterAt(dir.filePath(QStringLiteral("no-such-folder/report.pdf")));
+            form.printer = PdfPrinterAt(dir.filePath(QStringLiteral("no-such-folder/report.pdf")));
             break;
         }
         const QStringList report = PlayedReport();
@@ -361,22 +361,20 @@ private slots:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         int buttons = 0;
-        ModalHelper helper(
-            [&](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
+        ModalAnswer<QMessageBox> helper(
+            [&](QMessageBox* box) {
                 text = box->text();
                 icon = box->icon();
                 buttons = int(box->buttons().size());
                 box->button(QMessageBox::Ok)->click();
-            },
-            "QMessageBox");
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+            });
+        QTest::mouseClick(form.printButton, Qt::LeftButton);
         QVERIFY(helper.Answered());
         QCOMPARE(text, shown);
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
         QVERIFY(form.isVisible());
-        QCOMPARE(form.MemoLines(), report);
+        QCOMPARE(form.ShownLines(), report);
     }
 };
 

@@ -4,29 +4,26 @@
 #include "FileSystemLimits.h"
 #include "PracticeFixture.h"
 #include "SaveDialog.h"
+#include "UnexpectedErrorBox.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
-
-// The file of a run in which 23 ÷ 5 was answered 4 remainder 3 and 17 ÷ 3
-// was answered 4 remainder 2, in CP932 with CR LF.
-const QByteArray kTwoAnswersFile =
-    "\"" + Hex("82e082f182be82a290948146") + "2" + Hex("2082b982a282a982a290948146") + "1\"\r\n"  // もんだい数：2 せいかい数：1
-    + "\"1\",\"" + Hex("819b") + "\",\"23" + Hex("8180") + "5=4 " + Hex("82a082dc82e8") + " 3\"\r\n"
-    + "\"2\",\"" + Hex("817e") + "\",\"17" + Hex("8180") + "3=4 " + Hex("82a082dc82e8") + " 2\"\r\n";
 
 QByteArray ReadAll(const QString& path)
 {
@@ -45,41 +42,45 @@ QLineEdit* NameField(QWidget* dialog) { return dialog->findChild<QLineEdit*>(QSt
 
 // Answers the next save dialog as a pupil does: types the name and presses
 // Enter. `thenAnswer` runs on the question the dialog itself may ask.
-ModalHelper ChooseInSaveDialog(const QString& name, std::shared_ptr<ModalHelper>* question = nullptr,
-                               ModalHelper::Answer thenAnswer = {})
+using BoxAnswer = ModalAnswer<QMessageBox>::Answer;
+
+ModalAnswer<QFileDialog> ChooseInSaveDialog(const QString& name,
+                                            std::shared_ptr<ModalAnswer<QMessageBox>>* question = nullptr,
+                                            BoxAnswer thenAnswer = {},
+                                            std::source_location armed = std::source_location::current())
 {
-    return ModalHelper(
-        [=](QWidget* modal) {
+    return ModalAnswer<QFileDialog>(
+        [=](QFileDialog* modal) {
             QLineEdit* field = NameField(modal);
             QVERIFY(field);
             field->setText(name);
             if (question)
-                *question = std::make_shared<ModalHelper>(thenAnswer, "QMessageBox");
+                *question = std::make_shared<ModalAnswer<QMessageBox>>(thenAnswer);
             QTest::keyClick(field, Qt::Key_Return);
         },
-        "QFileDialog");
+        5000, armed);
 }
 
-ModalHelper::Answer Press(QMessageBox::StandardButton which)
+BoxAnswer Press(QMessageBox::StandardButton which)
 {
-    return [which](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box && box->button(which));
+    return [which](QMessageBox* box) {
+        QVERIFY(box->button(which));
         QTest::mouseClick(box->button(which), Qt::LeftButton);
     };
 }
 
 QStringList FilesIn(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden); }
 
-struct DrillSnapshot {
-    std::array<TProblem, kMaxProblems + 1> problems = Problems;
-    std::int32_t problemNo = ProblemNo;
-    std::int32_t correct = CorrectCount;
+// The run as it stood when this was made.
+struct RunSnapshot {
+    explicit RunSnapshot(const Drill& run) : run(run), then(run) {}
     bool Unchanged() const
     {
-        return problemNo == ProblemNo && correct == CorrectCount
-               && std::memcmp(problems.data(), Problems.data(), sizeof problems) == 0;
+        return run.ShownNumber() == then.ShownNumber() && run.RightCount() == then.RightCount()
+               && std::ranges::equal(run.Answered(), then.Answered()) && run.ShownProblem() == then.ShownProblem();
     }
+    const Drill& run;
+    const Drill then;
 };
 
 }  // namespace
@@ -94,7 +95,7 @@ class TestSaveResults : public QObject {
 
     void Save()
     {
-        QTest::mouseClick(Form1->Button5, Qt::LeftButton);
+        QTest::mouseClick(fixture->practice.saveButton, Qt::LeftButton);
     }
 
 private slots:
@@ -115,10 +116,7 @@ private slots:
     void dialogSettings()
     {
         bool looked = false;
-        ModalHelper look(
-            [&](QWidget* modal) {
-                auto* d = qobject_cast<QFileDialog*>(modal);
-                QVERIFY(d);
+        ModalAnswer<QFileDialog> look([&](QFileDialog* d) {
                 looked = true;
                 QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
                 QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("CSVファイル(*.csv)")});
@@ -129,8 +127,7 @@ private slots:
                 // No name is offered before the first save.
                 QVERIFY(NameField(d)->text().isEmpty());
                 QTest::keyClick(NameField(d), Qt::Key_Escape);
-            },
-            "QFileDialog");
+            });
         Save();
         QVERIFY(look.Answered());
         QVERIFY(looked);
@@ -139,12 +136,12 @@ private slots:
 
     void twoAnswersByteForByte()
     {
-        PlayTwoAnswersByKeys();
-        ModalHelper choose = ChooseInSaveDialog(Path("kekka"));
+        fixture->PlayTwoAnswersByKeys();
+        auto choose = ChooseInSaveDialog(Path("kekka"));
         Save();
         QVERIFY(choose.Answered());
         QCOMPARE(FilesIn(dir->path()), QStringList{"kekka.csv"});
-        QCOMPARE(ReadAll(Path("kekka.csv")), kTwoAnswersFile);
+        QCOMPARE(ReadAll(Path("kekka.csv")), TwoAnswersFileBytes());
         QVERIFY(fixture->dialogs.Count("QMessageBox") == 0);
     }
 
@@ -155,8 +152,8 @@ private slots:
         const QString python = QStandardPaths::findExecutable("python3");
         if (python.isEmpty())
             QSKIP("python3 is not installed");
-        PlayTwoAnswersByKeys();
-        ModalHelper choose = ChooseInSaveDialog(Path("kekka.csv"));
+        fixture->PlayTwoAnswersByKeys();
+        auto choose = ChooseInSaveDialog(Path("kekka.csv"));
         Save();
         QProcess reader;
         reader.start(python, {"-c",
@@ -173,6 +170,19 @@ private slots:
             QJsonArray{"2", QStringLiteral("×"), QStringLiteral("17÷3=4 あまり 2")},
         };
         QCOMPARE(rows, expected);
+    }
+
+    // The file holds no rate: a desktop with a decimal comma saves the same bytes.
+    void germanDesktopSavesTheSameBytes()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        fixture->PlayTwoAnswersByKeys();
+        auto choose = ChooseInSaveDialog(Path("kekka"));
+        Save();
+        QLocale::setDefault(before);
+        QVERIFY(choose.Answered());
+        QCOMPARE(ReadAll(Path("kekka.csv")), TwoAnswersFileBytes());
     }
 
     void nameWritten_data()
@@ -192,49 +202,136 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, written);
         QVERIFY(QDir(dir->path()).mkdir("sub.d"));
-        PlayTwoAnswersByKeys();
-        ModalHelper choose = ChooseInSaveDialog(Path(chosen));
+        fixture->PlayTwoAnswersByKeys();
+        auto choose = ChooseInSaveDialog(Path(chosen));
         Save();
         QVERIFY(choose.Answered());
-        QCOMPARE(ReadAll(Path(written)), kTwoAnswersFile);
+        QCOMPARE(ReadAll(Path(written)), TwoAnswersFileBytes());
         const QString folder = QFileInfo(Path(written)).absolutePath();
         QCOMPARE(FilesIn(folder), QStringList{QFileInfo(written).fileName()});
     }
 
     void cancelWritesNothing()
     {
-        PlayTwoAnswersByKeys();
-        const DrillSnapshot before;
-        ModalHelper cancel([](QWidget* modal) { QTest::keyClick(NameField(modal), Qt::Key_Escape); }, "QFileDialog");
+        fixture->PlayTwoAnswersByKeys();
+        const RunSnapshot before(fixture->Run());
+        ModalAnswer<QFileDialog> cancel([](QFileDialog* modal) { QTest::keyClick(NameField(modal), Qt::Key_Escape); });
         Save();
         QVERIFY(cancel.Answered());
         QVERIFY(FilesIn(dir->path()).isEmpty());
         QVERIFY(before.Unchanged());
     }
 
+    // The dialog itself says the folder is missing and stays open for
+    // another name; nothing is written and no error box follows.
     void folderMustExist()
     {
-        PlayTwoAnswersByKeys();
+        fixture->PlayTwoAnswersByKeys();
         QString warning;
-        std::shared_ptr<ModalHelper> notFound;
-        ModalHelper choose(
-            [&](QWidget* modal) {
+        QString warningTitle;
+        QString dialogTitle;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool openAfterWarning = false;
+        std::shared_ptr<ModalAnswer<QMessageBox>> notFound;
+        ModalAnswer<QFileDialog> choose(
+            [&](QFileDialog* modal) {
+                dialogTitle = modal->windowTitle();
                 NameField(modal)->setText(Path("missing/kekka"));
-                notFound = std::make_shared<ModalHelper>(
-                    [&, modal](QWidget* box) {
-                        warning = qobject_cast<QMessageBox*>(box)->text();
+                notFound = std::make_shared<ModalAnswer<QMessageBox>>(
+                    [&, modal](QMessageBox* box) {
+                        warning = box->text();
+                        warningTitle = box->windowTitle();
+                        icon = box->icon();
                         QTest::keyClick(box, Qt::Key_Return);
-                        // Back in the dialog, which is still open: give up.
-                        QTimer::singleShot(0, modal, [modal] { QTest::keyClick(NameField(modal), Qt::Key_Escape); });
-                    },
-                    "QMessageBox");
+                        // Back in the dialog: it must still be open. Give up.
+                        QTimer::singleShot(0, modal, [&, modal] {
+                            openAfterWarning = modal->isVisible();
+                            QTest::keyClick(NameField(modal), Qt::Key_Escape);
+                        });
+                    });
                 QTest::keyClick(NameField(modal), Qt::Key_Return);
-            },
-            "QFileDialog");
+            });
         Save();
         QVERIFY(notFound && notFound->Answered());
-        QVERIFY2(warning.contains(Path("missing")), qPrintable(warning));
+        const QString expected =
+            QCoreApplication::translate("QFileDialog",
+                                        "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                .arg(Path("missing"));
+        QCOMPARE(warning, expected);
+        QCOMPARE(warningTitle, dialogTitle);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(openAfterWarning);
+        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 1);
         QVERIFY(FilesIn(dir->path()).isEmpty());
+    }
+
+    // "~" is the home folder, as the dialog itself takes it.
+    void tildeIsTheHomeFolder()
+    {
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(dir->path()));
+        fixture->PlayTwoAnswersByKeys();
+        auto choose = ChooseInSaveDialog(QStringLiteral("~/kekka"));
+        {
+            // A refusal of the name would otherwise wait for an answer.
+            const UnexpectedErrorBox refusal;
+            Save();
+            qputenv("HOME", home);
+            QCOMPARE(refusal.Text(), QString());
+        }
+        QVERIFY(choose.Answered());
+        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
+        QCOMPARE(FilesIn(dir->path()), QStringList{"kekka.csv"});
+        QCOMPARE(ReadAll(Path("kekka.csv")), TwoAnswersFileBytes());
+    }
+
+    // キャンセル changes nothing: the next save offers the last name chosen
+    // with OK, or nothing, in the folder it offered before.
+    void cancelKeepsWhatIsOffered_data()
+    {
+        QTest::addColumn<bool>("savedBefore");
+        QTest::newRow("nothing chosen before") << false;
+        QTest::newRow("kekka chosen before") << true;
+    }
+
+    void cancelKeepsWhatIsOffered()
+    {
+        QFETCH(bool, savedBefore);
+        QVERIFY(QDir(dir->path()).mkdir("other"));
+        fixture->PlayTwoAnswersByKeys();
+        if (savedBefore) {
+            auto choose = ChooseInSaveDialog(Path("kekka"));
+            Save();
+            QVERIFY(choose.Answered());
+        }
+        QString offeredFolder;
+        QString offeredName;
+        ModalAnswer<QFileDialog> cancel(
+            [&](QFileDialog* d) {
+                offeredFolder = d->directory().absolutePath();
+                offeredName = NameField(d)->text();
+                d->setDirectory(Path("other"));
+                NameField(d)->setText(QStringLiteral("torikeshi"));
+                auto* buttons = d->findChild<QDialogButtonBox*>();
+                QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            });
+        Save();
+        QVERIFY(cancel.Answered());
+        QCOMPARE(offeredName, savedBefore ? QStringLiteral("kekka") : QString());
+
+        QString folderAgain;
+        QString nameAgain;
+        ModalAnswer<QFileDialog> look([&](QFileDialog* modal) {
+            folderAgain = modal->directory().absolutePath();
+            nameAgain = NameField(modal)->text();
+            QTest::keyClick(NameField(modal), Qt::Key_Escape);
+        });
+        Save();
+        QVERIFY(look.Answered());
+        QCOMPARE(nameAgain, offeredName);
+        QCOMPARE(folderAgain, offeredFolder);
+        QCOMPARE(FilesIn(dir->path()), savedBefore ? QStringList{"kekka.csv"} : QStringList());
     }
 
     void replacingTheFileWrittenIsAskedAbout_data()
@@ -248,20 +345,18 @@ private slots:
     {
         QFETCH(bool, yes);
         WriteFile(Path("kekka.csv"), "old");
-        PlayTwoAnswersByKeys();
+        fixture->PlayTwoAnswersByKeys();
         QString question;
-        ModalHelper choose = ChooseInSaveDialog(Path("kekka"));
-        ModalHelper replace(
-            [&](QWidget* modal) {
-                question = qobject_cast<QMessageBox*>(modal)->text();
-                Press(yes ? QMessageBox::Yes : QMessageBox::No)(modal);
-            },
-            "QMessageBox");
+        auto choose = ChooseInSaveDialog(Path("kekka"));
+        ModalAnswer<QMessageBox> replace([&](QMessageBox* box) {
+            question = box->text();
+            Press(yes ? QMessageBox::Yes : QMessageBox::No)(box);
+        });
         Save();
         QVERIFY(choose.Answered());
         QVERIFY(replace.Answered());
         QVERIFY2(question.contains("kekka.csv"), qPrintable(question));
-        QCOMPARE(ReadAll(Path("kekka.csv")), yes ? kTwoAnswersFile : QByteArray("old"));
+        QCOMPARE(ReadAll(Path("kekka.csv")), yes ? TwoAnswersFileBytes() : QByteArray("old"));
         QCOMPARE(FilesIn(dir->path()), QStringList{"kekka.csv"});
     }
 
@@ -269,39 +364,37 @@ private slots:
     void replacingTheChosenFileIsAskedByTheDialog()
     {
         WriteFile(Path("kekka.csv"), "old");
-        PlayTwoAnswersByKeys();
-        std::shared_ptr<ModalHelper> question;
-        ModalHelper choose = ChooseInSaveDialog(Path("kekka.csv"), &question, Press(QMessageBox::Yes));
+        fixture->PlayTwoAnswersByKeys();
+        std::shared_ptr<ModalAnswer<QMessageBox>> question;
+        auto choose = ChooseInSaveDialog(Path("kekka.csv"), &question, Press(QMessageBox::Yes));
         Save();
         QVERIFY(question && question->Answered());
-        QCOMPARE(ReadAll(Path("kekka.csv")), kTwoAnswersFile);
+        QCOMPARE(ReadAll(Path("kekka.csv")), TwoAnswersFileBytes());
         // Only the dialog asked; the name written is the name it asked about.
         QCOMPARE(fixture->dialogs.Count("QMessageBox"), 1);
     }
 
     void savingTwiceGivesTheSameBytes()
     {
-        PlayTwoAnswersByKeys();
+        fixture->PlayTwoAnswersByKeys();
         {
-            ModalHelper choose = ChooseInSaveDialog(Path("kekka.txt"));
+            auto choose = ChooseInSaveDialog(Path("kekka.txt"));
             Save();
         }
         const QByteArray first = ReadAll(Path("kekka.csv"));
         QString offered;
-        std::shared_ptr<ModalHelper> question;
-        ModalHelper again(
-            [&](QWidget* modal) {
-                offered = NameField(modal)->text();
-                question = std::make_shared<ModalHelper>(Press(QMessageBox::Yes), "QMessageBox");
-                QTest::keyClick(NameField(modal), Qt::Key_Return);
-            },
-            "QFileDialog");
+        std::shared_ptr<ModalAnswer<QMessageBox>> question;
+        ModalAnswer<QFileDialog> again([&](QFileDialog* modal) {
+            offered = NameField(modal)->text();
+            question = std::make_shared<ModalAnswer<QMessageBox>>(Press(QMessageBox::Yes));
+            QTest::keyClick(NameField(modal), Qt::Key_Return);
+        });
         Save();
         QVERIFY(again.Answered());
         // The name as chosen is offered again, not the name written.
         QCOMPARE(offered, QStringLiteral("kekka.txt"));
         QVERIFY(question && question->Answered());
-        QCOMPARE(first, kTwoAnswersFile);
+        QCOMPARE(first, TwoAnswersFileBytes());
         QCOMPARE(ReadAll(Path("kekka.csv")), first);
     }
 
@@ -316,8 +409,8 @@ private slots:
     {
         QFETCH(bool, started);
         if (started)
-            QTest::keyClick(Form1->Button1, Qt::Key_Return);
-        ModalHelper choose = ChooseInSaveDialog(Path("kekka"));
+            QTest::keyClick(fixture->practice.startButton, Qt::Key_Return);
+        auto choose = ChooseInSaveDialog(Path("kekka"));
         Save();
         QCOMPARE(ReadAll(Path("kekka.csv")),
                  "\"" + Hex("82e082f182be82a290948146") + "0" + Hex("2082b982a282a982a290948146") + "0\"\r\n");
@@ -325,21 +418,19 @@ private slots:
 
     void folderThatRefusesWriting()
     {
-        PlayTwoAnswersByKeys();
-        const DrillSnapshot before;
+        fixture->PlayTwoAnswersByKeys();
+        const RunSnapshot before(fixture->Run());
         const QString folder = Path("locked");
         QVERIFY(QDir().mkdir(folder));
         ReadOnlyFolder locked(folder);
         if (!locked.Ready())
             QSKIP("this machine lets no folder refuse writing");
         QString error;
-        ModalHelper choose = ChooseInSaveDialog(folder + "/kekka");
-        ModalHelper errorBox(
-            [&](QWidget* modal) {
-                error = qobject_cast<QMessageBox*>(modal)->text();
-                QTest::keyClick(modal, Qt::Key_Return);
-            },
-            "QMessageBox");
+        auto choose = ChooseInSaveDialog(folder + "/kekka");
+        ModalAnswer<QMessageBox> errorBox([&](QMessageBox* box) {
+            error = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
         Save();
         QCOMPARE(error, QStringLiteral("ファイル %1/kekka.csv を作成できません.").arg(folder));
         QVERIFY(FilesIn(folder).isEmpty());
@@ -351,21 +442,19 @@ private slots:
         const QByteArray old(64, 'o');
         WriteFile(Path("kekka.csv"), old);
         // A run of 200 problems makes a file far longer than the room left.
-        QTest::keyClick(Form1->Button1, Qt::Key_Return);
+        QTest::keyClick(fixture->practice.startButton, Qt::Key_Return);
         for (int n = 1; n < 200; ++n)
-            Form1->Button1Click();
-        const DrillSnapshot before;
+            fixture->practice.startButton->click();
+        const RunSnapshot before(fixture->Run());
         QString error;
-        std::shared_ptr<ModalHelper> errorBox;
-        std::shared_ptr<ModalHelper> question;
-        ModalHelper choose = ChooseInSaveDialog(Path("kekka.csv"), &question, [&](QWidget* modal) {
-            errorBox = std::make_shared<ModalHelper>(
-                [&](QWidget* box) {
-                    error = qobject_cast<QMessageBox*>(box)->text();
-                    QTest::keyClick(box, Qt::Key_Return);
-                },
-                "QMessageBox");
-            Press(QMessageBox::Yes)(modal);
+        std::shared_ptr<ModalAnswer<QMessageBox>> errorBox;
+        std::shared_ptr<ModalAnswer<QMessageBox>> question;
+        auto choose = ChooseInSaveDialog(Path("kekka.csv"), &question, [&](QMessageBox* replace) {
+            errorBox = std::make_shared<ModalAnswer<QMessageBox>>([&](QMessageBox* box) {
+                error = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            Press(QMessageBox::Yes)(replace);
         });
         {
             FileSizeLimit limit(1024);

@@ -8,16 +8,18 @@
 #include "Cp932.h"
 #include "PracticeFixture.h"
 #include "ResultsFile.h"
-#include "Unit4.h"
+#include "RightAnswerDialog.h"
+#include "WrongAnswerDialog.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cstring>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -26,6 +28,8 @@
 
 namespace {
 const QString kAnswerPlease = QStringLiteral("こたえを\u3000いれてね。");
+const QString kRightAnswerDialog = QString::fromLatin1(RightAnswerDialog::staticMetaObject.className());
+const QString kWrongAnswerDialog = QString::fromLatin1(WrongAnswerDialog::staticMetaObject.className());
 const QString kRunFull = QStringLiteral(
     "５００もん\u3000ぜんぶ\u3000おわったよ。けっかを\u3000ほぞん\u3000したり\u3000いんさつ\u3000したり\u3000できるよ。");
 
@@ -185,7 +189,8 @@ std::vector<std::string> ExpectedFileLines(const std::vector<Turn>& turns)
 // that dialog.
 class Child {
 public:
-    Child()
+    explicit Child(PracticeFixture& fixture)
+        : fixture(fixture)
     {
         watch_.setInterval(1);
         QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { Look(); });
@@ -205,18 +210,19 @@ public:
     ChildKeyboard keys;
     std::vector<Turn> turns;  // turns[n - 1] for problem n
     // Every helper armed for a dialog the child expects; each must answer.
-    std::deque<ModalHelper> helpers;
+    std::deque<ModalAnswer<QMessageBox>> boxHelpers;
+    std::deque<ModalAnswer<VerdictDialog>> verdictHelpers;
     std::vector<SeenVerdict> verdicts;
     std::vector<SeenBox> answerPleaseBoxes;
     std::vector<SeenBox> runFullBoxes;
 
-    static QWindow* MainWindow() { return Form1->windowHandle(); }
+    QWindow* MainWindow() const { return fixture.practice.window->windowHandle(); }
 
     // Nothing is left to happen: every key taken, no dialog open, the
     // practice window in front.
     bool Settled() const
     {
-        return keys.Idle() && !QApplication::activeModalWidget() && QApplication::activeWindow() == Form1;
+        return keys.Idle() && !QApplication::activeModalWidget() && QApplication::activeWindow() == fixture.practice.window;
     }
 
     QString State() const
@@ -225,54 +231,50 @@ public:
         QWidget* active = QApplication::activeWindow();
         QWidget* focus = QApplication::focusWidget();
         return QStringLiteral("problem %1, keys %2, modal %3, active %4, focus %5, quotient '%6', remainder '%7'")
-            .arg(ProblemNo)
+            .arg(fixture.Run().ShownNumber())
             .arg(keys.Idle() ? "taken" : "pending")
             .arg(modal ? modal->metaObject()->className() : "none")
             .arg(active ? active->metaObject()->className() : "none")
             .arg(focus ? focus->accessibleName() + "/" + focus->metaObject()->className() : QStringLiteral("none"))
-            .arg(Form1->Edit3->text(), Form1->Edit4->text());
+            .arg(fixture.practice.quotientEdit->text(), fixture.practice.remainderEdit->text());
     }
 
     // The child presses Enter in the next message box, once it is up.
     void AnswerNextBox(std::vector<SeenBox>& record, std::function<void()> then = {})
     {
-        helpers.emplace_back(
-            [this, &record, then](QWidget* box) {
-                record.push_back(LookAtBox(box));
-                keys.PressEnter(box->windowHandle());
-                if (then)
-                    then();
-            },
-            "QMessageBox");
+        boxHelpers.emplace_back([this, &record, then](QMessageBox* box) {
+            record.push_back(LookAtBox(box));
+            keys.PressEnter(box->windowHandle());
+            if (then)
+                then();
+        });
     }
 
 private:
-    static SeenBox LookAtBox(QWidget* modal)
+    static SeenBox LookAtBox(QMessageBox* box)
     {
         SeenBox seen;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.text = box->text();
-            seen.icon = box->icon();
-            seen.buttons = static_cast<int>(box->buttons().size());
-        }
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = static_cast<int>(box->buttons().size());
         return seen;
     }
 
     bool ShowsProblem(int n) const
     {
-        return Settled() && ProblemNo == n && Form1->Label5->text() == QString::number(n)
-               && QApplication::focusWidget() == Form1->Edit3 && !Form1->Edit1->text().isEmpty()
-               && Form1->Edit3->text().isEmpty() && Form1->Edit4->text().isEmpty();
+        return Settled() && fixture.Run().ShownNumber() == n && fixture.practice.problemCountLabel->text() == QString::number(n)
+               && QApplication::focusWidget() == fixture.practice.quotientEdit && !fixture.practice.dividendField->text().isEmpty()
+               && fixture.practice.quotientEdit->text().isEmpty() && fixture.practice.remainderEdit->text().isEmpty();
     }
 
     void Look()
     {
         const int next = static_cast<int>(turns.size()) + 1;
-        if (next <= kMaxProblems && ShowsProblem(next)) {
-            turns.push_back(PlanTurn(next, Form1->Edit1->text().toInt(), Form1->Edit2->text().toInt()));
+        if (next <= Drill::kMaxProblems && ShowsProblem(next)) {
+            turns.push_back(PlanTurn(next, fixture.practice.dividendField->text().toInt(), fixture.practice.divisorField->text().toInt()));
             Play(next, turns.back());
             waiting_.restart();
-        } else if (next > kMaxProblems && !runFullBoxes.empty() && keys.Idle() && !QApplication::activeModalWidget()) {
+        } else if (next > Drill::kMaxProblems && !runFullBoxes.empty() && keys.Idle() && !QApplication::activeModalWidget()) {
             Stop();
         } else if (waiting_.elapsed() > 10000) {
             failure = QStringLiteral("waited in vain for problem %1: ").arg(next) + State();
@@ -288,21 +290,20 @@ private:
 
     void AnswerVerdict(int n, const Turn& t)
     {
-        helpers.emplace_back(
-            [this, n, t](QWidget* dialog) {
+        verdictHelpers.emplace_back(
+            [this, n, t](VerdictDialog* dialog) {
                 SeenVerdict seen;
                 seen.className = QString::fromLatin1(dialog->metaObject()->className());
-                seen.problemNo = ProblemNo;
-                seen.correctCount = CorrectCount;
-                if (auto* cross = qobject_cast<TForm4*>(dialog))
-                    seen.answerLine = cross->Label1->text();
+                seen.problemNo = fixture.Run().ShownNumber();
+                seen.correctCount = fixture.Run().RightCount();
+                if (qobject_cast<WrongAnswerDialog*>(dialog))
+                    seen.answerLine = Control<QLabel>(dialog, "Label1")->text();
                 verdicts.push_back(seen);
                 for (int i = 0; i < t.enterPressesInVerdict; ++i)
                     keys.PressEnter(dialog->windowHandle());
-                if (n == kMaxProblems)
+                if (n == Drill::kMaxProblems)
                     AnswerNextBox(runFullBoxes);
-            },
-            t.Right() ? "TForm3" : "TForm4");
+            });
     }
 
     void Play(int n, const Turn& t)
@@ -329,6 +330,7 @@ private:
         }
     }
 
+    PracticeFixture& fixture;
     QTimer watch_;
     QElapsedTimer waiting_;
     bool finished_ = false;
@@ -348,7 +350,7 @@ private slots:
         fixture = std::make_unique<PracticeFixture>();
         QVERIFY(fixture->ready);
         watchdog = std::make_unique<ModalWatchdog>(3000);
-        child = std::make_unique<Child>();
+        child = std::make_unique<Child>(*fixture);
     }
     void cleanup()
     {
@@ -359,8 +361,8 @@ private slots:
 
     void fiveHundredProblemsByKeyboard()
     {
-        TForm1* f = Form1;
-        QCOMPARE(QApplication::focusWidget(), f->Button1);
+        const PracticeControls& f = fixture->practice;
+        QCOMPARE(QApplication::focusWidget(), f.startButton);
         QElapsedTimer clock;
         clock.start();
         child->PlayRun();
@@ -368,7 +370,11 @@ private slots:
         qInfo("500 problems played in %lld ms", static_cast<long long>(clock.elapsed()));
         QVERIFY2(child->failure.isEmpty(), qPrintable(child->failure));
         QVERIFY2(watchdog->closed.isEmpty(), qPrintable(watchdog->closed.join(QStringLiteral("; "))));
-        for (const ModalHelper& h : child->helpers) {
+        for (const auto& h : child->boxHelpers) {
+            QVERIFY(h.Answered());
+            QVERIFY(!h.LeftOpen());
+        }
+        for (const auto& h : child->verdictHelpers) {
             QVERIFY(h.Answered());
             QVERIFY(!h.LeftOpen());
         }
@@ -384,17 +390,17 @@ private slots:
             answerPleases += t.enterInEmptyQuotient ? 1 : 0;
         }
         // The mix did what it is there for.
-        QVERIFY(rights > 0 && rights < kMaxProblems);
+        QVERIFY(rights > 0 && rights < Drill::kMaxProblems);
 
         // One verdict per problem, the right one, while that problem stood.
-        QCOMPARE(verdicts.size(), std::size_t{kMaxProblems});
+        QCOMPARE(verdicts.size(), std::size_t{Drill::kMaxProblems});
         int countedBefore = 0;
-        for (int n = 1; n <= kMaxProblems; ++n) {
+        for (int n = 1; n <= Drill::kMaxProblems; ++n) {
             const SeenVerdict& v = verdicts[static_cast<std::size_t>(n - 1)];
             const Turn& t = turns[static_cast<std::size_t>(n - 1)];
             QVERIFY2(v.problemNo == n,
                      qPrintable(QStringLiteral("verdict %1 came with problem %2").arg(n).arg(v.problemNo)));
-            QCOMPARE(v.className, t.Right() ? QStringLiteral("TForm3") : QStringLiteral("TForm4"));
+            QCOMPARE(v.className, t.Right() ? kRightAnswerDialog : kWrongAnswerDialog);
             QCOMPARE(v.correctCount, countedBefore);
             if (!t.Right())
                 QCOMPARE(v.answerLine, AnswerLine(t.Quotient(), t.Remainder()));
@@ -402,75 +408,74 @@ private slots:
         }
 
         // Every slot holds what was shown and typed for it.
-        for (int n = 1; n <= kMaxProblems; ++n) {
-            const TProblem& p = Problems[static_cast<std::size_t>(n)];
+        for (int n = 1; n <= Drill::kMaxProblems; ++n) {
+            const Problem& p = fixture->Answered(n);
             const Turn& t = turns[static_cast<std::size_t>(n - 1)];
             const QString slot = QStringLiteral("slot %1").arg(n);
-            QVERIFY2(p.Number == n, qPrintable(slot));
-            QVERIFY2(p.Dividend == t.dividend && p.Divisor == t.divisor, qPrintable(slot));
-            QVERIFY2(p.Quotient == t.Quotient() && p.Remainder == t.Remainder(), qPrintable(slot));
-            QVERIFY2(p.EnteredQuotient == t.EnteredQuotient(),
-                     qPrintable(slot + QStringLiteral(": quotient %1, typed %2").arg(p.EnteredQuotient).arg(t.quotient)));
-            QVERIFY2(p.EnteredRemainder == t.EnteredRemainder(),
+            QVERIFY2(p.number == n, qPrintable(slot));
+            QVERIFY2(p.dividend == t.dividend && p.divisor == t.divisor, qPrintable(slot));
+            QVERIFY2(p.quotient == t.Quotient() && p.remainder == t.Remainder(), qPrintable(slot));
+            QVERIFY2(p.enteredQuotient == t.EnteredQuotient(),
+                     qPrintable(slot + QStringLiteral(": quotient %1, typed %2").arg(p.enteredQuotient).arg(t.quotient)));
+            QVERIFY2(p.enteredRemainder == t.EnteredRemainder(),
                      qPrintable(slot
-                                + QStringLiteral(": remainder %1, typed '%2'").arg(p.EnteredRemainder).arg(t.remainder)));
+                                + QStringLiteral(": remainder %1, typed '%2'").arg(p.enteredRemainder).arg(t.remainder)));
         }
-        QCOMPARE(CorrectCount, rights);
+        QCOMPARE(fixture->Run().RightCount(), rights);
 
         // The run ended as decided: the message, no 501st problem, empty entries.
         QCOMPARE(runFullBoxes.size(), std::size_t{1});
         QCOMPARE(runFullBoxes.front().text, kRunFull);
         QCOMPARE(runFullBoxes.front().icon, QMessageBox::NoIcon);
         QCOMPARE(runFullBoxes.front().buttons, 1);
-        QCOMPARE(ProblemNo, kMaxProblems);
-        QVERIFY(RunIsFull());
-        QCOMPARE(AnsweredCount(), kMaxProblems);
-        QCOMPARE(f->Label5->text(), QStringLiteral("500"));
-        QCOMPARE(f->Label6->text(), QString::number(rights));
-        for (QLineEdit* e : {f->Edit1, f->Edit2, static_cast<QLineEdit*>(f->Edit3), static_cast<QLineEdit*>(f->Edit4)})
+        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
+        QVERIFY(fixture->Run().RunIsFull());
+        QCOMPARE(fixture->Run().AnsweredCount(), Drill::kMaxProblems);
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
+        QCOMPARE(f.rightCountLabel->text(), QString::number(rights));
+        for (QLineEdit* e : {f.dividendField, f.divisorField, static_cast<QLineEdit*>(f.quotientEdit), static_cast<QLineEdit*>(f.remainderEdit)})
             QVERIFY2(e->text().isEmpty(), qPrintable(e->accessibleName()));
 
         // The empty Enters each had their message, and nothing else came up.
         QCOMPARE(answerPleaseBoxes.size(), std::size_t(answerPleases));
         for (const SeenBox& box : answerPleaseBoxes)
             QCOMPARE(box.text, kAnswerPlease);
-        QCOMPARE(fixture->dialogs.Count(QStringLiteral("TForm3")), rights);
-        QCOMPARE(fixture->dialogs.Count(QStringLiteral("TForm4")), kMaxProblems - rights);
+        QCOMPARE(fixture->dialogs.Count(kRightAnswerDialog), rights);
+        QCOMPARE(fixture->dialogs.Count(kWrongAnswerDialog), Drill::kMaxProblems - rights);
         QCOMPARE(fixture->dialogs.Count(QStringLiteral("QMessageBox")), answerPleases + 1);
-        QCOMPARE(fixture->dialogs.seen.size(), std::size_t(kMaxProblems + answerPleases + 1));
+        QCOMPARE(fixture->dialogs.seen.size(), std::size_t(Drill::kMaxProblems + answerPleases + 1));
         QCOMPARE(fixture->beeps, 0);
 
         // A further check by keyboard is refused with the same message.
-        const auto problems = Problems;
+        const std::vector<Problem> problems(fixture->Run().Answered().begin(), fixture->Run().Answered().end());
         // The keyboard is back with the practice window once the box closes.
-        QTRY_VERIFY(f->isActiveWindow());
-        QTest::mouseClick(f->Edit3, Qt::LeftButton);
+        QTRY_VERIFY(f.window->isActiveWindow());
+        QTest::mouseClick(f.quotientEdit, Qt::LeftButton);
         ChildKeyboard& keys = child->keys;
-        keys.Type(Child::MainWindow(), QStringLiteral("5"));
-        keys.PressEnter(Child::MainWindow());
-        keys.Type(Child::MainWindow(), QStringLiteral("1"));
-        keys.PressEnter(Child::MainWindow());
+        keys.Type(child->MainWindow(), QStringLiteral("5"));
+        keys.PressEnter(child->MainWindow());
+        keys.Type(child->MainWindow(), QStringLiteral("1"));
+        keys.PressEnter(child->MainWindow());
         child->AnswerNextBox(runFullBoxes);
         QTRY_VERIFY2(runFullBoxes.size() == 2 && child->Settled(), qPrintable(child->State()));
         QCOMPARE(runFullBoxes.back().text, kRunFull);
-        QCOMPARE(ProblemNo, kMaxProblems);
-        QCOMPARE(CorrectCount, rights);
-        QVERIFY(std::memcmp(problems.data(), Problems.data(), sizeof problems) == 0);
-        QCOMPARE(f->Label5->text(), QStringLiteral("500"));
+        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
+        QCOMPARE(fixture->Run().RightCount(), rights);
+        QVERIFY(std::ranges::equal(fixture->Run().Answered(), problems));
+        QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
 
         // The saved file lists all 500, as they were typed.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("kekka.csv"));
-        ModalHelper choose(
-            [&path](QWidget* dialog) {
+        ModalAnswer<QFileDialog> choose(
+            [&path](QFileDialog* dialog) {
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 QVERIFY(name);
                 name->setText(path);
                 QTest::keyClick(name, Qt::Key_Return);
-            },
-            "QFileDialog");
-        QTest::mouseClick(f->Button5, Qt::LeftButton);
+            });
+        QTest::mouseClick(f.saveButton, Qt::LeftButton);
         QVERIFY(choose.Answered());
         QVERIFY(!choose.LeftOpen());
         QVERIFY2(watchdog->closed.isEmpty(), qPrintable(watchdog->closed.join(QStringLiteral("; "))));
@@ -478,7 +483,7 @@ private slots:
         const QByteArray bytes = ReadAll(path);
         const QList<QByteArray> lines = CrLfLines(bytes);
         const std::vector<std::string> expected = ExpectedFileLines(turns);
-        QCOMPARE(lines.size(), qsizetype{kMaxProblems + 1});
+        QCOMPARE(lines.size(), qsizetype{Drill::kMaxProblems + 1});
         for (std::size_t k = 0; k < expected.size(); ++k)
             QVERIFY2(lines[static_cast<qsizetype>(k)] == QByteArray::fromStdString(Utf8ToCp932(expected[k])),
                      qPrintable(QStringLiteral("line %1 is not %2").arg(k + 1).arg(QString::fromStdString(expected[k]))));

@@ -3,16 +3,18 @@
 // event loop, and the exit status once the practice window closes. Each case
 // is one run of RunProgram; the checks run inside its event loop.
 #include "Fonts.h"
-#include "ModalHelper.h"
+#include "ModalAnswer.h"
+#include "PracticeControls.h"
+#include "PracticeWindow.h"
+#include "ResultsWindow.h"
+#include "RightAnswerDialog.h"
 #include "Startup.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "WrongAnswerDialog.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +28,8 @@ namespace {
 
 int failures = 0;
 std::function<void()> scenario;
+// The practice window of the last run, to see that it is gone with the run.
+QPointer<QWidget> lastPracticeWindow;
 
 void Check(bool ok, const char* what)
 {
@@ -42,15 +46,32 @@ void StartScenario()
 }
 Q_COREAPP_STARTUP_FUNCTION(StartScenario)
 
-void CheckShownWindowSet()
+// The program's windows, found by their type.
+struct Windows {
+    PracticeWindow* practice = TopLevelWindow<PracticeWindow>();
+    RightAnswerDialog* rightAnswer = TopLevelWindow<RightAnswerDialog>();
+    WrongAnswerDialog* wrongAnswer = TopLevelWindow<WrongAnswerDialog>();
+    ResultsWindow* results = TopLevelWindow<ResultsWindow>();
+};
+
+Windows CheckShownWindowSet()
 {
-    Check(Form1 && Form3 && Form4, "the three windows exist");
-    Check(Form1->isVisible(), "the practice window is shown");
-    Check(!Form3->isVisible() && !Form4->isVisible(), "the answer dialogs are hidden");
+    const Windows w;
+    lastPracticeWindow = w.practice;
+    Check(w.practice && w.rightAnswer && w.wrongAnswer && w.results, "the four windows exist");
+    if (!w.practice || !w.rightAnswer || !w.wrongAnswer || !w.results)
+        return w;
+    Check(w.practice->isVisible(), "the practice window is shown");
+    Check(!w.rightAnswer->isVisible() && !w.wrongAnswer->isVisible() && !w.results->isVisible(),
+          "the other windows are hidden");
     Check(QFontInfo(QApplication::font()).pixelSize() == 12, "the default font has 12-pixel characters");
     Check(QApplication::font().family() == kPGothic, "the default face");
-    Check(ProblemNo == 0 && CorrectCount == 0, "the drill starts empty");
-    Check(Form1->focusWidget() == Form1->Button1, "the focus is on the start button");
+    const PracticeControls controls(w.practice);
+    Check(controls.problemCountLabel->text() == QStringLiteral("0") && controls.rightCountLabel->text() == QStringLiteral("0")
+              && controls.dividendField->text().isEmpty(),
+          "the drill starts empty");
+    Check(w.practice->focusWidget() == controls.startButton, "the focus is on the start button");
+    return w;
 }
 
 int Run()
@@ -69,22 +90,26 @@ int main()
 
     // The window's close box ends the program at once.
     scenario = [] {
-        CheckShownWindowSet();
-        Form1->close();
+        const Windows w = CheckShownWindowSet();
+        if (w.practice)
+            w.practice->close();
     };
     int status = Run();
     Check(status == 0, "exit status 0 after the close box");
-    Check(!Form1 && !Form3 && !Form4, "the windows are gone after the run");
+    Check(!lastPracticeWindow, "the windows are gone after the run");
 
     // The quit button, answered Yes by Enter.
     scenario = [] {
-        CheckShownWindowSet();
-        Form1->Button1->click();
-        ModalHelper yes([](QWidget* modal) {
+        const Windows w = CheckShownWindowSet();
+        if (!w.practice)
+            return;
+        const PracticeControls controls(w.practice);
+        controls.startButton->click();
+        ModalAnswer<QMessageBox> yes([](QMessageBox* modal) {
             Check(modal->windowTitle() == QStringLiteral("確認"), "the quit question");
             QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
         });
-        Form1->Button2->click();
+        controls.quitButton->click();
         Check(yes.Answered(), "the quit question was asked");
     };
     status = Run();

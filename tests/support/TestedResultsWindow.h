@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The results window as its tests use it: its controls found by their design
+// ids, and the printer of its print button set by the test at any time.
+#include "PracticeControls.h"
+#include "ReportPrinter.h"
+#include "ResultsWindow.h"
+
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+
+struct TestedResultsWindow : ResultsWindow {
+    TestedResultsWindow() : ResultsWindow([this] { return printer(); }) {}
+
+    // Where the print button's printer comes from; the desktop's default
+    // printer, found afresh for this window, unless the test sets another.
+    PrinterSource printer = [this] { return defaultPrinter.Open(); };
+
+    QFrame* const panel = Control<QFrame>(this, "Panel1");
+    QPlainTextEdit* const reportEdit = Control<QPlainTextEdit>(this, "Memo1");
+    QPushButton* const printButton = Control<QPushButton>(this, "Button1");
+    QPushButton* const closeButton = Control<QPushButton>(this, "Button2");
+
+private:
+    DefaultPrinter defaultPrinter;
+};

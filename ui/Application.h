@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's one object: the run and every window, created once and
+// living as long as it lives. The practice window is handed the run and the
+// windows it opens; nothing else reaches them.
+#include "Drill.h"
+#include "ReportPrinter.h"
+#include "ResultsWindow.h"
+#include "RightAnswerDialog.h"
+#include "WrongAnswerDialog.h"
+
+#include <functional>
+#include <memory>
+
+class PracticeWindow;
+
+// What the program takes from the desktop around it. Tests hand in their own.
+struct Desktop {
+    // Read at every start of a run, to seed the problems.
+    Clock clock = SystemTimeOfDay;
+    // The system's beep; empty for the desktop's own.
+    std::function<void()> beep;
+    // The printer of the results; empty for the desktop's default printer as
+    // it was at the first print of this run of the program.
+    PrinterSource openPrinter;
+};
+
+class Application {
+public:
+    // Creates every window, hidden, with the run empty.
+    explicit Application(Desktop desktop = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The main window; the program ends when it closes.
+    PracticeWindow& Practice() { return *practice; }
+    // The run, as the windows leave it.
+    const Drill& Run() const { return run; }
+
+private:
+    Drill run;
+    DefaultPrinter defaultPrinter;
+    WrongAnswerDialog wrongAnswer;
+    RightAnswerDialog rightAnswer;
+    ResultsWindow results;
+    std::unique_ptr<PracticeWindow> practice;
+};

@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PracticeWindow.h"
+
+#include "AppError.h"
+#include "ComputerName.h"
+#include "CsvName.h"
+#include "DialogLook.h"
+#include "Drill.h"
+#include "EntryEdit.h"
+#include "ErrorGuard.h"
+#include "FileWriter.h"
+#include "Fonts.h"
+#include "MessageBoxes.h"
+#include "NamePrompt.h"
+#include "ResultsFile.h"
+#include "ResultsReport.h"
+#include "ResultsWindow.h"
+#include "RightAnswerDialog.h"
+#include "SaveDialog.h"
+#include "ShowModal.h"
+#include "WrongAnswerDialog.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <utility>
+
+QString PressStartMessage()
+{
+    return QStringLiteral("「れんしゅう　を　はじめる」を　おしてね。");
+}
+
+QString RunFullMessage()
+{
+    return QStringLiteral("５００もん　ぜんぶ　おわったよ。けっかを　ほぞん　したり　いんさつ　したり　できるよ。");
+}
+
+QString AnswerLine(int quotient, int remainder)
+{
+    return QStringLiteral("こたえは[ ") + QString::number(quotient) + QStringLiteral(" あまり ")
+           + QString::number(remainder) + QStringLiteral(" ]です。");
+}
+
+namespace {
+
+QString AnswerPleaseMessage()
+{
+    return QStringLiteral("こたえを　いれてね。");
+}
+
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+// The desktop's colour for the text of a disabled control.
+const QColor kGrayText(0x6D, 0x6D, 0x6D);
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    widget->setPalette(palette);
+}
+
+// Labels take the size of their text, as the designer's labels do; the given
+// size is the least they take, so a face a little wider than the designer's
+// never clips them.
+void FitLabel(QLabel* label, const QRect& design)
+{
+    const QSize hint = label->sizeHint();
+    label->setGeometry(design.x(), design.y(), std::max(design.width(), hint.width()),
+                       std::max(design.height(), hint.height()));
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* designId, const QString& text, const QRect& design)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(designId));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setProperty("designRect", design);
+    return label;
+}
+
+void RefitLabel(QLabel* label)
+{
+    FitLabel(label, label->property("designRect").toRect());
+}
+
+// A field that only shows a number: disabled, so that the pupil cannot type
+// into it, yet dark enough to read from a child's distance.
+QLineEdit* MakeNumberField(QWidget* parent, const char* designId, const QRect& geometry, const QFont& font)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(designId));
+    edit->setGeometry(geometry);
+    edit->setFont(font);
+    edit->setEnabled(false);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, kGrayText);
+    edit->setPalette(palette);
+    return edit;
+}
+
+// The widest text a field holds must show whole. The installed stand-in for
+// the designer's face may draw digits wider than the field has room for;
+// then the face is narrowed just enough, keeping its height.
+void FitWidestText(QLineEdit* edit, const QString& widest)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    // QLineEdit keeps 2 pixels free on either side of its text, and scrolls
+    // the text as soon as the cursor after it reaches the last column.
+    const int room = contents.width() - edit->textMargins().left() - edit->textMargins().right() - 4 - 1;
+    const int needed = QFontMetrics(edit->font()).horizontalAdvance(widest);
+    if (needed <= room || room <= 0)
+        return;
+    QFont narrowed = edit->font();
+    narrowed.setStretch(100 * room / needed);
+    edit->setFont(narrowed);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* designId, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(designId));
+    button->setGeometry(geometry);
+    // Enter presses the focused button, as on the pupil's desktop; a plain
+    // window's buttons ignore Enter otherwise.
+    button->setAutoDefault(true);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+// An answer entry: at most two characters, in its colour.
+EntryEdit* MakeEntry(QWidget* parent, const char* designId, const QRect& geometry, const QFont& font,
+                     const QColor& colour)
+{
+    auto* edit = new EntryEdit(parent);
+    edit->setObjectName(QLatin1String(designId));
+    edit->setGeometry(geometry);
+    edit->setFont(font);
+    SetTextColour(edit, QPalette::Text, colour);
+    edit->setMaxLength(2);
+    return edit;
+}
+
+}  // namespace
+
+PracticeWindow::PracticeWindow(Drill& run, Dialogs dialogs, std::function<void()> beep, QWidget* parent)
+    : QWidget(parent), run(run), dialogs(dialogs), beep(std::move(beep))
+{
+    BuildControls();
+    SetFocusOrder();
+    ConnectHandlers();
+    Guarded(this, [this] { startOver(); });
+}
+
+void PracticeWindow::BuildControls()
+{
+    setWindowTitle(QStringLiteral("もくぴた"));
+    setFont(PixelFont(kPGothic, 12));
+    setFixedSize(469, 223);
+    // On the screen it is on, and every window it opens on the same one.
+    CentreOnScreenOf(*this, this);
+
+    panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(0, 0, 469, 223);
+
+    const QFont numberFont = PixelFont(kUIGothic, 48);
+
+    dividendField = MakeNumberField(panel, "Edit1", {4, 36, 57, 56}, numberFont);
+    dividendField->setAccessibleName(QStringLiteral("わられるかず"));
+
+    divideSign = MakeLabel(panel, "Label1", QStringLiteral("÷"), {64, 44, 40, 40});
+    divideSign->setFont(PixelFont(kPGothic, 40));
+
+    divisorField = MakeNumberField(panel, "Edit2", {109, 36, 49, 56}, numberFont);
+    divisorField->setAccessibleName(QStringLiteral("わるかず"));
+
+    equalsSign = MakeLabel(panel, "Label2", QStringLiteral("="), {164, 40, 23, 45});
+    equalsSign->setFont(PixelFont(kPGothic, 45));
+
+    quotientEdit = MakeEntry(panel, "Edit3", {192, 36, 61, 56}, numberFont, kBlue);
+    quotientEdit->setAccessibleName(QStringLiteral("こたえ"));
+
+    remainderWord = MakeLabel(panel, "Label7", QStringLiteral("あまり"), {256, 72, 41, 16});
+    remainderWord->setFont(PixelFont(kPGothic, 16));
+
+    remainderEdit = MakeEntry(panel, "Edit4", {300, 44, 57, 48}, PixelFont(kPGothic, 40), kMaroon);
+    remainderEdit->SetSelectOnEntry(false);
+    remainderEdit->setAccessibleName(QStringLiteral("あまり"));
+
+    // Two digits in the dividend and in the answers, one in the divisor.
+    FitWidestText(dividendField, QStringLiteral("88"));
+    FitWidestText(divisorField, QStringLiteral("8"));
+    FitWidestText(quotientEdit, QStringLiteral("88"));
+    FitWidestText(remainderEdit, QStringLiteral("88"));
+
+    tallyBox = new QGroupBox(QStringLiteral("学習状況"), panel);
+    tallyBox->setObjectName(QStringLiteral("GroupBox1"));
+    tallyBox->setGeometry(368, 16, 93, 89);
+
+    const QFont tallyFont = PixelFont(kGothic, 19, true);
+    problemCountCaption = MakeLabel(tallyBox, "Label3", QStringLiteral("問題数："), {8, 24, 42, 12});
+    problemCountLabel = MakeLabel(tallyBox, "Label5", QStringLiteral("0"), {56, 24, 12, 19});
+    problemCountLabel->setFont(tallyFont);
+    SetTextColour(problemCountLabel, QPalette::WindowText, kRed);
+    problemCountLabel->setAccessibleName(QStringLiteral("もんだいすう"));
+    rightCountCaption = MakeLabel(tallyBox, "Label4", QStringLiteral("正解数："), {8, 52, 42, 12});
+    rightCountLabel = MakeLabel(tallyBox, "Label6", QStringLiteral("0"), {56, 51, 12, 19});
+    rightCountLabel->setFont(tallyFont);
+    SetTextColour(rightCountLabel, QPalette::WindowText, kRed);
+    rightCountLabel->setAccessibleName(QStringLiteral("せいかいすう"));
+    for (QLabel* label : {divideSign, equalsSign, remainderWord, problemCountCaption, problemCountLabel,
+                          rightCountCaption, rightCountLabel})
+        RefitLabel(label);
+
+    buttonPanel = new QFrame(panel);
+    buttonPanel->setObjectName(QStringLiteral("Panel2"));
+    // A lowered outer bevel around a raised inner one: an etched frame.
+    buttonPanel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    buttonPanel->setLineWidth(1);
+    buttonPanel->setMidLineWidth(0);
+    buttonPanel->setGeometry(1, 132, 467, 90);
+
+    startButton = MakeButton(buttonPanel, "Button1", QStringLiteral("れんしゅう　を　はじめる"), {20, 16, 149, 25});
+    checkButton = MakeButton(buttonPanel, "Button4", QStringLiteral("こたえ　あわせ"), {177, 16, 114, 25});
+    saveButton = MakeButton(buttonPanel, "Button5", QStringLiteral("ほぞん"), {300, 16, 75, 25});
+    startOverButton = MakeButton(buttonPanel, "Button3", QStringLiteral("はじめから　やりなおす"), {20, 52, 149, 25});
+    resultsButton = MakeButton(buttonPanel, "Button6", QStringLiteral("いんさつ"), {300, 52, 75, 25});
+    quitButton = MakeButton(buttonPanel, "Button2", QStringLiteral("おわる"), {384, 52, 75, 25});
+
+    // The save dialog is built at the first save: Qt's file dialog costs more
+    // to build than the rest of the window, and most runs are never saved.
+}
+
+void PracticeWindow::SetFocusOrder()
+{
+    // The panel's own order, with the bottom panel's buttons in its place;
+    // the disabled controls in it are skipped by Tab, so Tab leads from the
+    // quotient to the start button, not to the remainder.
+    QWidget* const order[] = {dividendField,   divisorField, quotientEdit, startButton,  quitButton,
+                              startOverButton, saveButton,   checkButton,  resultsButton, remainderEdit};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void PracticeWindow::ConnectHandlers()
+{
+    const auto guarded = [this](void (PracticeWindow::*handler)()) {
+        return [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(startButton, &QPushButton::clicked, this, guarded(&PracticeWindow::start));
+    connect(quitButton, &QPushButton::clicked, this, guarded(&PracticeWindow::quit));
+    connect(startOverButton, &QPushButton::clicked, this, guarded(&PracticeWindow::startOver));
+    connect(checkButton, &QPushButton::clicked, this, guarded(&PracticeWindow::checkAnswer));
+    connect(saveButton, &QPushButton::clicked, this, guarded(&PracticeWindow::saveResults));
+    connect(resultsButton, &QPushButton::clicked, this, guarded(&PracticeWindow::showResults));
+    quotientEdit->SetKeyPressHandler(
+        [this](QChar& key) { Guarded(this, [this, &key] { quotientKeyPress(key); }); });
+    remainderEdit->SetKeyPressHandler(
+        [this](QChar& key) { Guarded(this, [this, &key] { remainderKeyPress(key); }); });
+}
+
+void PracticeWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window coming back from the task bar is not shown anew.
+    if (!event->spontaneous())
+        startButton->setFocus();
+}
+
+void PracticeWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+void PracticeWindow::ShowNextProblem()
+{
+    const auto drawn = run.DrawNext();
+    if (!drawn) {
+        // No 501st problem: the run stays as it is until the pupil starts over.
+        dividendField->clear();
+        divisorField->clear();
+        quotientEdit->clear();
+        remainderEdit->clear();
+        ShowTallies();
+        ShowMessage(this, RunFullMessage());
+        return;
+    }
+    dividendField->setText(QString::number(drawn->dividend));
+    divisorField->setText(QString::number(drawn->divisor));
+    ShowTallies();
+    quotientEdit->setFocus();
+}
+
+void PracticeWindow::ShowTallies()
+{
+    problemCountLabel->setText(QString::number(run.ShownNumber()));
+    RefitLabel(problemCountLabel);
+    rightCountLabel->setText(QString::number(run.RightCount()));
+    RefitLabel(rightCountLabel);
+}
+
+void PracticeWindow::start()
+{
+    run.Reseed();
+    ShowNextProblem();
+}
+
+void PracticeWindow::quit()
+{
+    if (ConfirmQuit(this))
+        close();
+}
+
+void PracticeWindow::startOver()
+{
+    dividendField->clear();
+    divisorField->clear();
+    quotientEdit->clear();
+    remainderEdit->clear();
+    // The tallies keep their numbers until the next problem is drawn.
+    run.Reset();
+}
+
+void PracticeWindow::checkAnswer()
+{
+    using Kind = CheckOutcome::Kind;
+    const CheckOutcome outcome =
+        run.CheckAnswer(quotientEdit->text().toStdString(), remainderEdit->text().toStdString());
+    switch (outcome.kind) {
+    case Kind::NothingShown:
+        ShowMessage(this, PressStartMessage());
+        return;
+    case Kind::RunFull:
+        ShowMessage(this, RunFullMessage());
+        return;
+    case Kind::QuotientRefused:
+        beep();
+        quotientEdit->clear();
+        return;
+    case Kind::RemainderNotANumber:
+        throw AppError(outcome.message);
+    case Kind::Right:
+        ShowModal(dialogs.rightAnswer);
+        // The answer counts once the pupil has closed the ring, so the tally
+        // behind it still shows the count before.
+        run.CountRightAnswer();
+        break;
+    case Kind::Wrong:
+        dialogs.wrongAnswer.SetAnswerLine(AnswerLine(outcome.quotient, outcome.remainder));
+        ShowModal(dialogs.wrongAnswer);
+        break;
+    }
+    quotientEdit->clear();
+    remainderEdit->clear();
+    ShowNextProblem();
+}
+
+void PracticeWindow::saveResults()
+{
+    if (!saveDialog)
+        saveDialog = new SaveDialog(this);
+    if (ShowModal(*saveDialog) != QDialog::Accepted)
+        return;
+    const QString chosen = saveDialog->selectedFiles().value(0);
+    // The dialog offers the name as chosen, not as written, next time.
+    saveDialog->selectFile(chosen);
+
+    const std::vector<std::string> lines = ResultsFileLines(run);
+    const QString target = QString::fromStdString(WithCsvExtension(chosen.toStdString()));
+    // The dialog asked about the name chosen; a different file written in its
+    // place is asked about on its own.
+    if (target != chosen && QFileInfo::exists(target) && !ConfirmReplace(this, saveDialog->windowTitle(), target))
+        return;
+    WriteWholeFile(target, QByteArray::fromStdString(ResultsFileBytes(lines)));
+}
+
+void PracticeWindow::showResults()
+{
+    const QString name = AskPupilName(this, QString::fromStdString(ComputerName()));
+    // The rate takes the desktop's decimal separator, as Qt reads the locale.
+    const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
+    QStringList report;
+    for (const std::string& line : ReportLines(run, name.toStdString(), decimalSeparator))
+        report << QString::fromStdString(line);
+    dialogs.results.SetReport(report);
+    ShowModal(dialogs.results);
+}
+
+bool PracticeWindow::TakeEnter(QChar& key)
+{
+    if (key != QChar(EntryEdit::kEnter))
+        return false;
+    // It is the quotient that must not be empty, in either entry; an empty
+    // remainder counts as 0.
+    if (quotientEdit->text().isEmpty()) {
+        ShowMessage(this, AnswerPleaseMessage());
+        return false;
+    }
+    key = QChar();
+    return true;
+}
+
+void PracticeWindow::quotientKeyPress(QChar& key)
+{
+    if (TakeEnter(key))
+        remainderEdit->setFocus();
+}
+
+void PracticeWindow::remainderKeyPress(QChar& key)
+{
+    if (TakeEnter(key))
+        checkButton->click();
+}

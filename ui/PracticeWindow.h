@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The practice window: the problem, the two answer entries, the tallies and
+// the buttons. It holds no drill data: it asks the run it is handed and shows
+// the answer, and shows the dialogs it is handed.
+#include <QWidget>
+
+#include <functional>
+
+class Drill;
+class EntryEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ResultsWindow;
+class RightAnswerDialog;
+class SaveDialog;
+class WrongAnswerDialog;
+
+class PracticeWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The windows this one opens.
+    struct Dialogs {
+        RightAnswerDialog& rightAnswer;
+        WrongAnswerDialog& wrongAnswer;
+        ResultsWindow& results;
+    };
+
+    // Starts the run over, so that it is empty before anything is shown.
+    // `beep` sounds the system's beep.
+    PracticeWindow(Drill& run, Dialogs dialogs, std::function<void()> beep, QWidget* parent = nullptr);
+
+signals:
+    // The window has closed; the program ends with it.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void SetFocusOrder();
+    void ConnectHandlers();
+
+    void start();
+    void checkAnswer();
+    void saveResults();
+    void startOver();
+    void showResults();
+    void quit();
+    void quotientKeyPress(QChar& key);
+    void remainderKeyPress(QChar& key);
+
+    // Enter in an answer entry: swallowed, and true, unless the quotient is
+    // still empty, which the pupil is told.
+    bool TakeEnter(QChar& key);
+    void ShowNextProblem();
+    void ShowTallies();
+
+    Drill& run;
+    Dialogs dialogs;
+    std::function<void()> beep;
+
+    QFrame* panel = nullptr;
+    QLineEdit* dividendField = nullptr;
+    QLabel* divideSign = nullptr;
+    QLineEdit* divisorField = nullptr;
+    QLabel* equalsSign = nullptr;
+    EntryEdit* quotientEdit = nullptr;
+    QLabel* remainderWord = nullptr;
+    EntryEdit* remainderEdit = nullptr;
+    QGroupBox* tallyBox = nullptr;
+    QLabel* problemCountCaption = nullptr;
+    QLabel* problemCountLabel = nullptr;
+    QLabel* rightCountCaption = nullptr;
+    QLabel* rightCountLabel = nullptr;
+    QFrame* buttonPanel = nullptr;
+    QPushButton* startButton = nullptr;
+    QPushButton* checkButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* startOverButton = nullptr;
+    QPushButton* resultsButton = nullptr;
+    QPushButton* quitButton = nullptr;
+    SaveDialog* saveDialog = nullptr;  // built at the first save
+};
+
+// What the pupil is told when a check comes before the first problem.
+QString PressStartMessage();
+// What the pupil is told once all problems of a run are done.
+QString RunFullMessage();
+// The wrong-answer dialog's line for the correct quotient and remainder.
+QString AnswerLine(int quotient, int remainder);

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RightAnswerDialog.h"
+
+#include "DialogLook.h"
+#include "MarkPictures.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+RightAnswerDialog::RightAnswerDialog(QWidget* parent) : VerdictDialog(parent)
+{
+    panel = LayOutDialog(*this, QStringLiteral("こたえ　あわせえ"), {223, 223});
+    picture = MakeMarkPicture(panel, RightMarkJpeg(), {24, 16, 177, 157});
+    okButton = MakeOkButton(panel, 76, 188);
+
+    // The modal result is set first, as an OK button does before its own
+    // click handler runs; then the handler closes the dialog.
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, this, &QWidget::close);
+
+    CentreOnScreenOf(*this, parent);
+}

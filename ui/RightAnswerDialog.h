@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The right-answer dialog: a red ring and an OK button.
+#include "VerdictDialog.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+class RightAnswerDialog : public VerdictDialog {
+    Q_OBJECT
+public:
+    explicit RightAnswerDialog(QWidget* parent = nullptr);
+
+private:
+    QFrame* panel = nullptr;
+    QLabel* picture = nullptr;
+    QPushButton* okButton = nullptr;
+};

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The wrong-answer dialog: a blue cross, the correct answer and an OK button.
+#include "VerdictDialog.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QString;
+class QWidget;
+
+class WrongAnswerDialog : public VerdictDialog {
+    Q_OBJECT
+public:
+    explicit WrongAnswerDialog(QWidget* parent = nullptr);
+
+    // The line with the correct answer; it stays until the next one is set.
+    void SetAnswerLine(const QString& line);
+
+private:
+    QFrame* panel = nullptr;
+    QLabel* picture = nullptr;
+    QLabel* answerLabel = nullptr;
+    QPushButton* okButton = nullptr;
+};

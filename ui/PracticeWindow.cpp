@@ -12,6 +12,7 @@
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "NamePrompt.h"
+#include "NumberDisplay.h"
 #include "PracticeDialogs.h"
 #include "ResultsFile.h"
 #include "ResultsReport.h"
@@ -85,9 +86,9 @@ void FitLabel(QLabel* label, const QRect& design)
                        std::max(design.height(), hint.height()));
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* designId, const QString& text, const QRect& design)
+template <typename Label>
+Label* PlaceLabel(Label* label, const char* designId, const QRect& design)
 {
-    auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(designId));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setProperty("designRect", design);
@@ -98,6 +99,33 @@ QLabel* MakeLabel(QWidget* parent, const char* designId, const QString& text, co
     return label;
 }
 
+QLabel* MakeLabel(QWidget* parent, const char* designId, const QString& text, const QRect& design)
+{
+    return PlaceLabel(new QLabel(text, parent), designId, design);
+}
+
+// A tally: a number in red, from 0.
+NumberLabel* MakeTally(QWidget* parent, const char* designId, const QRect& design, const QFont& font)
+{
+    auto* label = PlaceLabel(new NumberLabel(0, parent), designId, design);
+    label->setFont(font);
+    SetTextColour(label, QPalette::WindowText, kRed);
+    return label;
+}
+
+// A problem as a screen reader says it: "23 わる 5".
+QString ProblemReadAs(int dividend, int divisor)
+{
+    return QStringLiteral("%1 わる %2").arg(dividend).arg(divisor);
+}
+
+// Qt tells a screen reader of every description set, changed or not.
+void SetAccessibleDescription(QWidget* widget, const QString& description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
 void RefitLabel(QLabel* label)
 {
     FitLabel(label, label->property("designRect").toRect());
@@ -105,13 +133,12 @@ void RefitLabel(QLabel* label)
 
 // A field that only shows a number: disabled, so that the pupil cannot type
 // into it, yet dark enough to read from a child's distance.
-QLineEdit* MakeNumberField(QWidget* parent, const char* designId, const QRect& geometry, const QFont& font)
+NumberField* MakeNumberField(QWidget* parent, const char* designId, const QRect& geometry, const QFont& font)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new NumberField(parent);
     edit->setObjectName(QLatin1String(designId));
     edit->setGeometry(geometry);
     edit->setFont(font);
-    edit->setEnabled(false);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, kGrayText);
     edit->setPalette(palette);
@@ -218,14 +245,10 @@ void PracticeWindow::BuildControls()
 
     const QFont tallyFont = PixelFont(kGothic, 19, true);
     problemCountCaption = MakeLabel(tallyBox, "Label3", QStringLiteral("問題数："), {8, 24, 42, 12});
-    problemCountLabel = MakeLabel(tallyBox, "Label5", QStringLiteral("0"), {56, 24, 12, 19});
-    problemCountLabel->setFont(tallyFont);
-    SetTextColour(problemCountLabel, QPalette::WindowText, kRed);
+    problemCountLabel = MakeTally(tallyBox, "Label5", {56, 24, 12, 19}, tallyFont);
     problemCountLabel->setAccessibleName(QStringLiteral("もんだいすう"));
     rightCountCaption = MakeLabel(tallyBox, "Label4", QStringLiteral("正解数："), {8, 52, 42, 12});
-    rightCountLabel = MakeLabel(tallyBox, "Label6", QStringLiteral("0"), {56, 51, 12, 19});
-    rightCountLabel->setFont(tallyFont);
-    SetTextColour(rightCountLabel, QPalette::WindowText, kRed);
+    rightCountLabel = MakeTally(tallyBox, "Label6", {56, 51, 12, 19}, tallyFont);
     rightCountLabel->setAccessibleName(QStringLiteral("せいかいすう"));
 
     buttonPanel = new QFrame(panel);
@@ -257,8 +280,9 @@ void PracticeWindow::FitToFaces()
     FitWidestText(divisorField, QStringLiteral("8"));
     FitWidestText(quotientEdit, QStringLiteral("88"));
     FitWidestText(remainderEdit, QStringLiteral("88"));
-    for (QLabel* label : {divideSign, equalsSign, remainderWord, problemCountCaption, problemCountLabel,
-                          rightCountCaption, rightCountLabel})
+    const std::initializer_list<QLabel*> labels{divideSign,        equalsSign,        remainderWord, problemCountCaption,
+                                                problemCountLabel, rightCountCaption, rightCountLabel};
+    for (QLabel* label : labels)
         RefitLabel(label);
 }
 
@@ -328,25 +352,34 @@ void PracticeWindow::ShowNextProblem()
     const auto drawn = run.DrawNext();
     if (!drawn) {
         // No 501st problem: the run stays as it is until the pupil starts over.
-        dividendField->clear();
-        divisorField->clear();
-        quotientEdit->clear();
-        remainderEdit->clear();
+        ShowNoProblem();
         ShowTallies();
         ShowMessage(this, RunFullMessage());
         return;
     }
-    dividendField->setText(QString::number(drawn->dividend));
-    divisorField->setText(QString::number(drawn->divisor));
+    dividendField->ShowNumber(drawn->dividend);
+    divisorField->ShowNumber(drawn->divisor);
+    // The focus lands in the quotient entry with every new problem: there a
+    // screen reader hears the problem with the entry.
+    SetAccessibleDescription(quotientEdit, ProblemReadAs(drawn->dividend, drawn->divisor));
     ShowTallies();
     quotientEdit->setFocus();
 }
 
+void PracticeWindow::ShowNoProblem()
+{
+    dividendField->ShowNothing();
+    divisorField->ShowNothing();
+    SetAccessibleDescription(quotientEdit, QString());
+    quotientEdit->clear();
+    remainderEdit->clear();
+}
+
 void PracticeWindow::ShowTallies()
 {
-    problemCountLabel->setText(QString::number(run.ShownNumber()));
+    problemCountLabel->ShowNumber(run.ShownNumber());
     RefitLabel(problemCountLabel);
-    rightCountLabel->setText(QString::number(run.RightCount()));
+    rightCountLabel->ShowNumber(run.RightCount());
     RefitLabel(rightCountLabel);
 }
 
@@ -364,10 +397,7 @@ void PracticeWindow::quit()
 
 void PracticeWindow::startOver()
 {
-    dividendField->clear();
-    divisorField->clear();
-    quotientEdit->clear();
-    remainderEdit->clear();
+    ShowNoProblem();
     // The tallies keep their numbers until the next problem is drawn.
     run.Reset();
 }

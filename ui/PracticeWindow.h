@@ -9,11 +9,12 @@
 
 class Drill;
 class EntryEdit;
+class NumberField;
+class NumberLabel;
 class PracticeDialogs;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class SaveDialog;
 
@@ -55,6 +56,8 @@ private:
     // still empty, which the pupil is told.
     bool TakeEnter(QChar& key);
     void ShowNextProblem();
+    // Empties the problem and both entries.
+    void ShowNoProblem();
     void ShowTallies();
 
     Drill& run;
@@ -62,18 +65,18 @@ private:
     std::function<void()> beep;
 
     QFrame* panel = nullptr;
-    QLineEdit* dividendField = nullptr;
+    NumberField* dividendField = nullptr;
     QLabel* divideSign = nullptr;
-    QLineEdit* divisorField = nullptr;
+    NumberField* divisorField = nullptr;
     QLabel* equalsSign = nullptr;
     EntryEdit* quotientEdit = nullptr;
     QLabel* remainderWord = nullptr;
     EntryEdit* remainderEdit = nullptr;
     QGroupBox* tallyBox = nullptr;
     QLabel* problemCountCaption = nullptr;
-    QLabel* problemCountLabel = nullptr;
+    NumberLabel* problemCountLabel = nullptr;
     QLabel* rightCountCaption = nullptr;
-    QLabel* rightCountLabel = nullptr;
+    NumberLabel* rightCountLabel = nullptr;
     QFrame* buttonPanel = nullptr;
     QPushButton* startButton = nullptr;
     QPushButton* checkButton = nullptr;

@@ -12,6 +12,10 @@ RightAnswerDialog::RightAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 {
     panel = LayOutDialog(*this, QStringLiteral("こたえ　あわせえ"), {223, 223});
     picture = MakeMarkPicture(panel, RightMarkJpeg(), {24, 16, 177, 157});
+    // What the ring means, for a pupil who cannot see it: read as the
+    // dialog opens.
+    picture->setAccessibleName(RightVerdict());
+    setAccessibleDescription(RightVerdict());
     okButton = MakeOkButton(panel, 76, 188);
 
     // The modal result is set first, as an OK button does before its own

@@ -4,6 +4,17 @@
 #include "DialogLook.h"
 
 #include <QKeyEvent>
+#include <QString>
+
+QString RightVerdict()
+{
+    return QStringLiteral("せいかい");
+}
+
+QString WrongVerdict()
+{
+    return QStringLiteral("まちがい");
+}
 
 VerdictDialog::VerdictDialog(QWidget* parent) : QDialog(parent, kDialogFrame) {}
 

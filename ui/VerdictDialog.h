@@ -5,6 +5,11 @@
 #include <QDialog>
 
 class QKeyEvent;
+class QString;
+
+// The verdicts as a screen reader says them.
+QString RightVerdict();  // "せいかい"
+QString WrongVerdict();  // "まちがい"
 
 class VerdictDialog : public QDialog {
     Q_OBJECT

@@ -14,6 +14,10 @@ WrongAnswerDialog::WrongAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 {
     panel = LayOutDialog(*this, QStringLiteral("こたえ　あわせ"), {205, 222});
     picture = MakeMarkPicture(panel, WrongMarkJpeg(), {12, 16, 177, 153});
+    // What the cross means, for a pupil who cannot see it: read as the
+    // dialog opens, with the answer line once there is one.
+    picture->setAccessibleName(WrongVerdict());
+    setAccessibleDescription(WrongVerdict());
 
     answerLabel = new QLabel(panel);
     answerLabel->setObjectName(QStringLiteral("Label1"));
@@ -31,4 +35,5 @@ void WrongAnswerDialog::SetAnswerLine(const QString& line)
     // The label grows to the right with its text; the dialog keeps its size.
     answerLabel->setText(line);
     answerLabel->adjustSize();
+    setAccessibleDescription(WrongVerdict() + QStringLiteral("。") + line);
 }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The drill as a screen reader meets it: a D-Bus session of its own with the
+# accessibility bus of at-spi2-core, the program on a private X display, and
+# screen_reader.py listening through pyatspi while it plays one right and one
+# wrong answer by keys. What the reader would say at each step lands in
+# a11y-transcript.txt of the output folder.
+#   screen_reader_run.sh <program> <output folder>
+# Exits 77 (skipped) when a tool is missing or no session bus will start.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../tools/xvfb.sh"
+
+program=${1:?program}
+out=${2:?output folder}
+
+skip() {
+  echo "a11y: $*"
+  exit 77
+}
+for tool in Xvfb xdotool dbus-run-session dbus-daemon; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (tools/setup test installs it)"
+done
+# The session bus starts the accessibility bus on demand, from at-spi2-core.
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || skip "at-spi2-core is not installed (tools/setup test installs it)"
+# pyatspi is a package of the system's Python, whatever python3 is first on PATH.
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed (tools/setup test installs it)"
+
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+cleanup() {
+  xvfb_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Every bus of this run keeps its sockets and state here, not in the
+# machine's own runtime folder.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+dbus-run-session -- true 2>"$work/bus.log" || skip "no D-Bus session bus will start: $(cat "$work/bus.log")"
+
+xvfb_start 1024x768x24 || { echo "a11y: Xvfb did not start"; exit 1; }
+export QT_QPA_PLATFORM=xcb
+echo "a11y: display $DISPLAY"
+
+mkdir -p "$out"
+dbus-run-session -- "$python" "$here/screen_reader.py" "$program" "$out/a11y-transcript.txt" 2>"$work/session.log"
+status=$?
+if [[ $status -ne 0 ]]; then
+  echo "--- session bus and program output"
+  cat "$work/session.log"
+fi
+exit "$status"

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a screen reader is told of the program's own kinds of control beyond
+// what Qt tells it of each widget: a control that shows a number is read as
+// what it is followed by the number ("もんだいすう 3").
+class QObject;
+class QString;
+
+// Hands Qt the accessible interfaces of those controls. Qt asks the factory
+// installed last first, so this runs once the application object exists:
+// every such control calls it as it is built; only the first call installs.
+void InstallAccessibleKinds();
+
+// Tells a screen reader that what `object` is read as has changed.
+void AnnounceNameChange(QObject* object);

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The controls that show one whole number: the problem's two numbers and the
+// two tallies. Their accessible name (setAccessibleName) says what they
+// show; a screen reader reads each as that name followed by the number it
+// shows ("もんだいすう 3", "わられるかず 23", "わられるかず" while it is empty),
+// and is told whenever the number changes.
+#include <QLabel>
+#include <QLineEdit>
+
+class QString;
+
+// A field that shows the dividend or the divisor: disabled, so that the pupil
+// cannot type into it.
+class NumberField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberField(QWidget* parent);
+
+    void ShowNumber(int number);
+    void ShowNothing();
+
+private:
+    void Show(const QString& text);
+};
+
+// A label that shows a tally.
+class NumberLabel : public QLabel {
+    Q_OBJECT
+public:
+    NumberLabel(int number, QWidget* parent);
+
+    void ShowNumber(int number);
+};
+
+// What a control named `what` that shows `shown` is read as.
+QString ReadAsNumber(const QString& what, const QString& shown);

@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told of the practice window and the verdict
+// dialogs: what each control is read as (Qt's accessible interfaces), and the
+// events that tell it the problem, a tally or a verdict has changed. The
+// end-to-end listening run through AT-SPI is tests/a11y.
+#include "AccessibleEvents.h"
+#include "PracticeFixture.h"
+#include "RightAnswerDialog.h"
+#include "VerdictDialog.h"
+#include "WrongAnswerDialog.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(RecordingBridgePlugin)
+
+namespace {
+
+// Stands in an expected list for what the problem drawn next reads as.
+const QString kNextProblem = QStringLiteral("<the problem shown>");
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+QString ReadAs(QObject* object)
+{
+    return Accessible(object)->text(QAccessible::Name);
+}
+
+// What a control holds as a screen reader gets it: an entry's text, or the
+// value of a control that shows one.
+QString Holds(QObject* object)
+{
+    QAccessibleInterface* iface = Accessible(object);
+    if (QAccessibleTextInterface* text = iface->textInterface())
+        return text->text(0, text->characterCount());
+    return iface->text(QAccessible::Value);
+}
+
+// Every interface under `root`, depth first.
+void Walk(QAccessibleInterface* root, QList<QAccessibleInterface*>& into)
+{
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child)
+            continue;
+        into << child;
+        Walk(child, into);
+    }
+}
+
+QList<QAccessibleInterface*> Tree(QWidget* window)
+{
+    QList<QAccessibleInterface*> all;
+    Walk(Accessible(window), all);
+    return all;
+}
+
+// The picture and what the dialog says as it opens, read while it is open.
+struct HeardVerdict {
+    bool opened = false;
+    QString pictureName;
+    QString description;
+    QAccessible::Role pictureRole = QAccessible::NoRole;
+};
+
+// Answers the problem shown by keys and records the verdict as it opens.
+HeardVerdict PlayAndHear(PracticeFixture& f, const QString& quotient, const QString& remainder)
+{
+    HeardVerdict heard;
+    QTest::keyClicks(f.practice.quotientEdit, quotient);
+    QTest::keyClick(f.practice.quotientEdit, Qt::Key_Return);
+    QTest::keyClicks(f.practice.remainderEdit, remainder);
+    auto verdict = PressEnterInNext<VerdictDialog>([&heard](VerdictDialog* dialog) {
+        heard.opened = true;
+        heard.description = Accessible(dialog)->text(QAccessible::Description);
+        QAccessibleInterface* picture = Accessible(Control<QLabel>(dialog, "Image1"));
+        heard.pictureName = picture->text(QAccessible::Name);
+        heard.pictureRole = picture->role();
+    });
+    QTest::keyClick(f.practice.remainderEdit, Qt::Key_Return);
+    return heard;
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { HeardEvents::Clear(); }
+
+    // What each control is read as, before the first problem and with one.
+    void readAs_data()
+    {
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("empty dividend") << false << "Edit1" << "わられるかず" << "";
+        QTest::newRow("empty divisor") << false << "Edit2" << "わるかず" << "";
+        QTest::newRow("problem tally at start") << false << "Label5" << "もんだいすう 0" << "0";
+        QTest::newRow("right-answer tally at start") << false << "Label6" << "せいかいすう 0" << "0";
+        QTest::newRow("dividend") << true << "Edit1" << "わられるかず 23" << "23";
+        QTest::newRow("divisor") << true << "Edit2" << "わるかず 5" << "5";
+        QTest::newRow("problem tally") << true << "Label5" << "もんだいすう 1" << "1";
+        QTest::newRow("right-answer tally") << true << "Label6" << "せいかいすう 0" << "0";
+        QTest::newRow("quotient entry") << true << "Edit3" << "こたえ" << "";
+        QTest::newRow("remainder entry") << true << "Edit4" << "あまり" << "";
+        QTest::newRow("start button") << true << "Button1" << "れんしゅう　を　はじめる" << "";
+        QTest::newRow("quit button") << true << "Button2" << "おわる" << "";
+    }
+    void readAs()
+    {
+        QFETCH(bool, started);
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QFETCH(QString, holds);
+        PracticeFixture f;
+        QVERIFY(f.ready);
+        if (started)
+            f.StartWith({{23, 5}});
+        QWidget* control = f.practice.window->findChild<QWidget*>(id);
+        QVERIFY(control);
+        QCOMPARE(ReadAs(control), name);
+        QCOMPARE(Holds(control), holds);
+    }
+
+    // The fields that only show a number are disabled so that nobody types
+    // into them, not because they are unavailable.
+    void numberFieldsAreNotReadAsUnavailable()
+    {
+        PracticeFixture f;
+        QVERIFY(f.ready);
+        for (QLineEdit* field : {f.practice.dividendField, f.practice.divisorField})
+            QVERIFY(!Accessible(field)->state().disabled);
+    }
+
+    // The entries are read with what the pupil typed.
+    void entriesHoldWhatWasTyped()
+    {
+        PracticeFixture f;
+        QVERIFY(f.ready);
+        f.StartWith({{23, 5}});
+        QTest::keyClicks(f.practice.quotientEdit, "4");
+        QCOMPARE(Holds(f.practice.quotientEdit), QStringLiteral("4"));
+        QTest::keyClick(f.practice.quotientEdit, Qt::Key_Return);
+        QTest::keyClicks(f.practice.remainderEdit, "3");
+        QCOMPARE(Holds(f.practice.remainderEdit), QStringLiteral("3"));
+        QCOMPARE(ReadAs(f.practice.quotientEdit), QStringLiteral("こたえ"));
+    }
+
+    // The quotient entry, where the focus lands with every new problem,
+    // carries the problem, so that it is heard as the focus arrives.
+    void quotientEntryCarriesTheProblem()
+    {
+        PracticeFixture f;
+        QVERIFY(f.ready);
+        QCOMPARE(Accessible(f.practice.quotientEdit)->text(QAccessible::Description), QString());
+        f.StartWith(kTwoAnswerProblems);
+        QCOMPARE(Accessible(f.practice.quotientEdit)->text(QAccessible::Description), QStringLiteral("23 わる 5"));
+        f.Play("4", "3");
+        QCOMPARE(Accessible(f.practice.quotientEdit)->text(QAccessible::Description), QStringLiteral("17 わる 3"));
+        QTest::mouseClick(f.practice.startOverButton, Qt::LeftButton);
+        QCOMPARE(Accessible(f.practice.quotientEdit)->text(QAccessible::Description), QString());
+    }
+
+    // What a screen reader is told at each step of a run: the controls whose
+    // name changed, as each read when it was told. A tally that stays is not
+    // announced.
+    void announced_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("dividend");
+        QTest::addColumn<QStringList>("divisor");
+        QTest::addColumn<QStringList>("problemTally");
+        QTest::addColumn<QStringList>("rightTally");
+        QTest::addColumn<QStringList>("focusDescription");
+        QTest::newRow("start: the first problem")
+            << "start" << QStringList{"わられるかず 23"} << QStringList{"わるかず 5"} << QStringList{"もんだいすう 1"}
+            << QStringList{} << QStringList{"23 わる 5"};
+        QTest::newRow("a right answer: the next problem, one more right")
+            << "right" << QStringList{"わられるかず 17"} << QStringList{"わるかず 3"} << QStringList{"もんだいすう 2"}
+            << QStringList{"せいかいすう 1"} << QStringList{"17 わる 3"};
+        // The third problem is whatever the generator draws next.
+        QTest::newRow("a wrong answer: the next problem, the right answers stay")
+            << "wrong" << QStringList{kNextProblem} << QStringList{kNextProblem} << QStringList{"もんだいすう 3"}
+            << QStringList{} << QStringList{kNextProblem};
+        QTest::newRow("start over: the problem goes, the tallies stay")
+            << "start over" << QStringList{"わられるかず"} << QStringList{"わるかず"} << QStringList{}
+            << QStringList{} << QStringList{""};
+    }
+    void announced()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, dividend);
+        QFETCH(QStringList, divisor);
+        QFETCH(QStringList, problemTally);
+        QFETCH(QStringList, rightTally);
+        QFETCH(QStringList, focusDescription);
+        PracticeFixture f;
+        QVERIFY(f.ready);
+        if (step == QLatin1String("start")) {
+            HeardEvents::Clear();
+            f.StartWith(kTwoAnswerProblems);
+        } else if (step == QLatin1String("right")) {
+            f.StartWith(kTwoAnswerProblems);
+            HeardEvents::Clear();
+            f.Play("4", "3");
+        } else {
+            f.StartWith(kTwoAnswerProblems);
+            f.Play("4", "3");
+            HeardEvents::Clear();
+            if (step == QLatin1String("wrong"))
+                f.Play("4", "2");
+            else
+                QTest::mouseClick(f.practice.startOverButton, Qt::LeftButton);
+        }
+        // A number drawn again as it was has nothing new to tell.
+        const Problem shown = f.Run().ShownProblem().value_or(Problem{});
+        const Problem before = f.Run().ShownNumber() > 1 ? f.Answered(f.Run().ShownNumber() - 1) : Problem{};
+        const auto now = [&](QStringList expected, const QString& read, bool changed) {
+            if (expected == QStringList{kNextProblem} && !changed)
+                return QStringList{};
+            expected.replaceInStrings(kNextProblem, read);
+            return expected;
+        };
+        QCOMPARE(HeardEvents::NamesAt(f.practice.dividendField, QAccessible::NameChanged),
+                 now(dividend, QStringLiteral("わられるかず %1").arg(shown.dividend), shown.dividend != before.dividend));
+        QCOMPARE(HeardEvents::NamesAt(f.practice.divisorField, QAccessible::NameChanged),
+                 now(divisor, QStringLiteral("わるかず %1").arg(shown.divisor), shown.divisor != before.divisor));
+        QCOMPARE(HeardEvents::NamesAt(f.practice.problemCountLabel, QAccessible::NameChanged), problemTally);
+        QCOMPARE(HeardEvents::NamesAt(f.practice.rightCountLabel, QAccessible::NameChanged), rightTally);
+        QCOMPARE(HeardEvents::DescriptionsAt(f.practice.quotientEdit, QAccessible::DescriptionChanged),
+                 now(focusDescription, QStringLiteral("%1 わる %2").arg(shown.dividend).arg(shown.divisor),
+                     shown.dividend != before.dividend || shown.divisor != before.divisor));
+    }
+
+    // Each verdict dialog says its verdict as it opens; its picture is
+    // named for what it means.
+    void verdictHeard_data()
+    {
+        QTest::addColumn<QString>("quotient");
+        QTest::addColumn<QString>("remainder");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("right answer") << "4" << "3" << "せいかい" << "せいかい";
+        QTest::newRow("right quotient, wrong remainder")
+            << "4" << "2" << "まちがい。こたえは[ 4 あまり 3 ]です。" << "まちがい";
+        QTest::newRow("wrong quotient, right remainder")
+            << "3" << "3" << "まちがい。こたえは[ 4 あまり 3 ]です。" << "まちがい";
+    }
+    void verdictHeard()
+    {
+        QFETCH(QString, quotient);
+        QFETCH(QString, remainder);
+        QFETCH(QString, description);
+        QFETCH(QString, picture);
+        PracticeFixture f;
+        QVERIFY(f.ready);
+        f.StartWith({{23, 5}});
+        const HeardVerdict heard = PlayAndHear(f, quotient, remainder);
+        QVERIFY(heard.opened);
+        QCOMPARE(heard.description, description);
+        QCOMPARE(heard.pictureName, picture);
+        QCOMPARE(heard.pictureRole, QAccessible::Graphic);
+    }
+
+    // The wrong-answer dialog lives the whole run; each new answer line is
+    // told before the dialog opens with it.
+    void wrongVerdictFollowsTheAnswerLine()
+    {
+        WrongAnswerDialog dialog;
+        QCOMPARE(Accessible(&dialog)->text(QAccessible::Description), QStringLiteral("まちがい"));
+        HeardEvents::Clear();
+        dialog.SetAnswerLine(QStringLiteral("こたえは[ 5 あまり 2 ]です。"));
+        dialog.SetAnswerLine(QStringLiteral("こたえは[ 6 あまり 0 ]です。"));
+        QCOMPARE(HeardEvents::DescriptionsAt(&dialog, QAccessible::DescriptionChanged),
+                 (QStringList{"まちがい。こたえは[ 5 あまり 2 ]です。", "まちがい。こたえは[ 6 あまり 0 ]です。"}));
+    }
+
+    // Everything under the practice window is something the pupil can see,
+    // and what the keyboard reaches has a name.
+    void practiceWindowTree()
+    {
+        PracticeFixture f;
+        QVERIFY(f.ready);
+        QCOMPARE(ReadAs(f.practice.window), QStringLiteral("もくぴた"));
+        for (QAccessibleInterface* iface : Tree(f.practice.window)) {
+            QVERIFY2(!iface->state().invisible, qPrintable(iface->object()->objectName()));
+            if (iface->state().focusable)
+                QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(iface->object()->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -3,6 +3,7 @@
 
 #include "DialogLook.h"
 #include "ShowModal.h"
+#include "Words.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -57,11 +58,11 @@ bool ConfirmReplace(QWidget* parent, const QString& title, const QString& path)
 
 bool ConfirmQuit(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("本当に終了しますか"),
+    QMessageBox box(QMessageBox::Question, QuitQuestionTitle(), QuitQuestion(),
                     QMessageBox::NoButton, parent);
     CentreOnScreenOf(box, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QuitYesCaption(), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QuitNoCaption(), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     // The box reports its close box as the escape button, that is as No;

@@ -2,6 +2,7 @@
 #include "NamePrompt.h"
 
 #include "DialogLook.h"
+#include "Words.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,9 +20,9 @@ constexpr int kMaxNameLength = 255;
 NamePrompt::NamePrompt(QWidget* parent, const QString& initial)
     : QDialog(parent, kDialogFrame)
 {
-    setWindowTitle(QStringLiteral("名前の入力"));
+    setWindowTitle(NamePromptTitle());
 
-    promptLabel = new QLabel(QStringLiteral("名前を入れてください"), this);
+    promptLabel = new QLabel(NamePromptText(), this);
     promptLabel->setObjectName(QStringLiteral("promptLabel"));
 
     nameEdit = new QLineEdit(this);
@@ -35,7 +36,7 @@ NamePrompt::NamePrompt(QWidget* parent, const QString& initial)
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancelButton = new QPushButton(CancelCaption(), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
 
     auto* buttons = new QHBoxLayout;

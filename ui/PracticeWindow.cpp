@@ -20,6 +20,7 @@
 #include "RightAnswerDialog.h"
 #include "SaveDialog.h"
 #include "ShowModal.h"
+#include "Words.h"
 #include "WrongAnswerDialog.h"
 
 #include <QCloseEvent>
@@ -39,28 +40,7 @@
 #include <algorithm>
 #include <utility>
 
-QString PressStartMessage()
-{
-    return QStringLiteral("「れんしゅう　を　はじめる」を　おしてね。");
-}
-
-QString RunFullMessage()
-{
-    return QStringLiteral("５００もん　ぜんぶ　おわったよ。けっかを　ほぞん　したり　いんさつ　したり　できるよ。");
-}
-
-QString AnswerLine(int quotient, int remainder)
-{
-    return QStringLiteral("こたえは[ ") + QString::number(quotient) + QStringLiteral(" あまり ")
-           + QString::number(remainder) + QStringLiteral(" ]です。");
-}
-
 namespace {
-
-QString AnswerPleaseMessage()
-{
-    return QStringLiteral("こたえを　いれてね。");
-}
 
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kMaroon(0x80, 0x00, 0x00);
@@ -111,12 +91,6 @@ NumberLabel* MakeTally(QWidget* parent, const char* designId, const QRect& desig
     label->setFont(font);
     SetTextColour(label, QPalette::WindowText, kRed);
     return label;
-}
-
-// A problem as a screen reader says it: "23 わる 5".
-QString ProblemReadAs(int dividend, int divisor)
-{
-    return QStringLiteral("%1 わる %2").arg(dividend).arg(divisor);
 }
 
 // Qt tells a screen reader of every description set, changed or not.
@@ -203,7 +177,7 @@ PracticeWindow::PracticeWindow(Drill& run, PracticeDialogs& dialogs, std::functi
 
 void PracticeWindow::BuildControls()
 {
-    setWindowTitle(QStringLiteral("もくぴた"));
+    setWindowTitle(ProgramTitle());
     setFont(PixelFont(kPGothic, 12));
     setFixedSize(469, 223);
     // On the screen it is on, and every window it opens on the same one.
@@ -218,38 +192,38 @@ void PracticeWindow::BuildControls()
     const QFont numberFont = PixelFont(kUIGothic, 48);
 
     dividendField = MakeNumberField(panel, "Edit1", {4, 36, 57, 56}, numberFont);
-    dividendField->setAccessibleName(QStringLiteral("わられるかず"));
+    dividendField->setAccessibleName(DividendReadAs());
 
-    divideSign = MakeLabel(panel, "Label1", QStringLiteral("÷"), {64, 44, 40, 40});
+    divideSign = MakeLabel(panel, "Label1", DivideSignText(), {64, 44, 40, 40});
     divideSign->setFont(PixelFont(kPGothic, 40));
 
     divisorField = MakeNumberField(panel, "Edit2", {109, 36, 49, 56}, numberFont);
-    divisorField->setAccessibleName(QStringLiteral("わるかず"));
+    divisorField->setAccessibleName(DivisorReadAs());
 
-    equalsSign = MakeLabel(panel, "Label2", QStringLiteral("="), {164, 40, 23, 45});
+    equalsSign = MakeLabel(panel, "Label2", EqualsSignText(), {164, 40, 23, 45});
     equalsSign->setFont(PixelFont(kPGothic, 45));
 
     quotientEdit = MakeEntry(panel, "Edit3", {192, 36, 61, 56}, numberFont, kBlue);
-    quotientEdit->setAccessibleName(QStringLiteral("こたえ"));
+    quotientEdit->setAccessibleName(QuotientReadAs());
 
-    remainderWord = MakeLabel(panel, "Label7", QStringLiteral("あまり"), {256, 72, 41, 16});
+    remainderWord = MakeLabel(panel, "Label7", RemainderWordText(), {256, 72, 41, 16});
     remainderWord->setFont(PixelFont(kPGothic, 16));
 
     remainderEdit = MakeEntry(panel, "Edit4", {300, 44, 57, 48}, PixelFont(kPGothic, 40), kMaroon);
     remainderEdit->SetSelectOnEntry(false);
-    remainderEdit->setAccessibleName(QStringLiteral("あまり"));
+    remainderEdit->setAccessibleName(RemainderReadAs());
 
-    tallyBox = new QGroupBox(QStringLiteral("学習状況"), panel);
+    tallyBox = new QGroupBox(TallyBoxCaption(), panel);
     tallyBox->setObjectName(QStringLiteral("GroupBox1"));
     tallyBox->setGeometry(368, 16, 93, 89);
 
     const QFont tallyFont = PixelFont(kGothic, 19, true);
-    problemCountCaption = MakeLabel(tallyBox, "Label3", QStringLiteral("問題数："), {8, 24, 42, 12});
+    problemCountCaption = MakeLabel(tallyBox, "Label3", ProblemCountCaption(), {8, 24, 42, 12});
     problemCountLabel = MakeTally(tallyBox, "Label5", {56, 24, 12, 19}, tallyFont);
-    problemCountLabel->setAccessibleName(QStringLiteral("もんだいすう"));
-    rightCountCaption = MakeLabel(tallyBox, "Label4", QStringLiteral("正解数："), {8, 52, 42, 12});
+    problemCountLabel->setAccessibleName(ProblemCountReadAs());
+    rightCountCaption = MakeLabel(tallyBox, "Label4", RightCountCaption(), {8, 52, 42, 12});
     rightCountLabel = MakeTally(tallyBox, "Label6", {56, 51, 12, 19}, tallyFont);
-    rightCountLabel->setAccessibleName(QStringLiteral("せいかいすう"));
+    rightCountLabel->setAccessibleName(RightCountReadAs());
 
     buttonPanel = new QFrame(panel);
     buttonPanel->setObjectName(QStringLiteral("Panel2"));
@@ -259,12 +233,12 @@ void PracticeWindow::BuildControls()
     buttonPanel->setMidLineWidth(0);
     buttonPanel->setGeometry(1, 132, 467, 90);
 
-    startButton = MakeButton(buttonPanel, "Button1", QStringLiteral("れんしゅう　を　はじめる"), {20, 16, 149, 25});
-    checkButton = MakeButton(buttonPanel, "Button4", QStringLiteral("こたえ　あわせ"), {177, 16, 114, 25});
-    saveButton = MakeButton(buttonPanel, "Button5", QStringLiteral("ほぞん"), {300, 16, 75, 25});
-    startOverButton = MakeButton(buttonPanel, "Button3", QStringLiteral("はじめから　やりなおす"), {20, 52, 149, 25});
-    resultsButton = MakeButton(buttonPanel, "Button6", QStringLiteral("いんさつ"), {300, 52, 75, 25});
-    quitButton = MakeButton(buttonPanel, "Button2", QStringLiteral("おわる"), {384, 52, 75, 25});
+    startButton = MakeButton(buttonPanel, "Button1", StartButtonCaption(), {20, 16, 149, 25});
+    checkButton = MakeButton(buttonPanel, "Button4", CheckButtonCaption(), {177, 16, 114, 25});
+    saveButton = MakeButton(buttonPanel, "Button5", SaveButtonCaption(), {300, 16, 75, 25});
+    startOverButton = MakeButton(buttonPanel, "Button3", StartOverButtonCaption(), {20, 52, 149, 25});
+    resultsButton = MakeButton(buttonPanel, "Button6", ResultsButtonCaption(), {300, 52, 75, 25});
+    quitButton = MakeButton(buttonPanel, "Button2", QuitButtonCaption(), {384, 52, 75, 25});
 
     // The save dialog is built at the first save: Qt's file dialog costs more
     // to build than the rest of the window, and most runs are never saved.

@@ -87,10 +87,3 @@ private:
     SaveDialog* saveDialog = nullptr;  // built at the first save
     bool fittedToFaces = false;
 };
-
-// What the pupil is told when a check comes before the first problem.
-QString PressStartMessage();
-// What the pupil is told once all problems of a run are done.
-QString RunFullMessage();
-// The wrong-answer dialog's line for the correct quotient and remainder.
-QString AnswerLine(int quotient, int remainder);

@@ -5,6 +5,7 @@
 #include "ErrorGuard.h"
 #include "Fonts.h"
 #include "ReportPrinter.h"
+#include "Words.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -24,7 +25,7 @@ ResultsWindow::ResultsWindow(PrinterSource openPrinter, QWidget* parent)
 
 void ResultsWindow::BuildControls()
 {
-    panel = LayOutDialog(*this, QStringLiteral("けっか"), {362, 344});
+    panel = LayOutDialog(*this, ResultsTitle(), {362, 344});
 
     reportEdit = new QPlainTextEdit(panel);
     reportEdit->setObjectName(QStringLiteral("Memo1"));
@@ -38,11 +39,11 @@ void ResultsWindow::BuildControls()
     // starts a new line.
     reportEdit->setTabChangesFocus(true);
 
-    printButton = new QPushButton(QStringLiteral("いんさつする"), panel);
+    printButton = new QPushButton(PrintButtonCaption(), panel);
     printButton->setObjectName(QStringLiteral("Button1"));
     printButton->setGeometry(56, 296, 89, 25);
 
-    closeButton = new QPushButton(QStringLiteral("おわる"), panel);
+    closeButton = new QPushButton(CloseResultsCaption(), panel);
     closeButton->setObjectName(QStringLiteral("Button2"));
     closeButton->setGeometry(200, 296, 81, 25);
 }

@@ -3,6 +3,7 @@
 
 #include "DialogLook.h"
 #include "MarkPictures.h"
+#include "Words.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -10,7 +11,7 @@
 
 RightAnswerDialog::RightAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 {
-    panel = LayOutDialog(*this, QStringLiteral("こたえ　あわせえ"), {223, 223});
+    panel = LayOutDialog(*this, RightAnswerTitle(), {223, 223});
     picture = MakeMarkPicture(panel, RightMarkJpeg(), {24, 16, 177, 157});
     // What the ring means, for a pupil who cannot see it: read as the
     // dialog opens.

@@ -3,6 +3,7 @@
 
 #include "DialogLook.h"
 #include "ShowModal.h"
+#include "Words.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +18,7 @@ SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent)
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
+    setNameFilter(CsvFileFilter());
     offeredFolder_ = directory().absolutePath();
     CentreOnScreenOf(*this, parent);
 }

@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "Fonts.h"
 #include "MarkPictures.h"
+#include "Words.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,7 +13,7 @@
 
 WrongAnswerDialog::WrongAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 {
-    panel = LayOutDialog(*this, QStringLiteral("こたえ　あわせ"), {205, 222});
+    panel = LayOutDialog(*this, WrongAnswerTitle(), {205, 222});
     picture = MakeMarkPicture(panel, WrongMarkJpeg(), {12, 16, 177, 153});
     // What the cross means, for a pupil who cannot see it: read as the
     // dialog opens, with the answer line once there is one.
@@ -35,5 +36,5 @@ void WrongAnswerDialog::SetAnswerLine(const QString& line)
     // The label grows to the right with its text; the dialog keeps its size.
     answerLabel->setText(line);
     answerLabel->adjustSize();
-    setAccessibleDescription(WrongVerdict() + QStringLiteral("。") + line);
+    setAccessibleDescription(WrongVerdictWithAnswer(line));
 }

@@ -9,6 +9,7 @@
 #include "PracticeFixture.h"
 #include "ResultsFile.h"
 #include "RightAnswerDialog.h"
+#include "Words.h"
 #include "WrongAnswerDialog.h"
 
 #include <QElapsedTimer>

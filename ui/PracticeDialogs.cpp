@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "ResultsWindow.h"
 #include "RightAnswerDialog.h"
+#include "SaveDialog.h"
 #include "WrongAnswerDialog.h"
 
 #include <QPrinter>
@@ -47,6 +48,11 @@ RightAnswerDialog& PracticeDialogs::RightAnswer()
 ResultsWindow& PracticeDialogs::Results()
 {
     return Built(results, centreOver, openPrinter);
+}
+
+SaveDialog& PracticeDialogs::Save()
+{
+    return Built(save, centreOver);
 }
 
 void PracticeDialogs::BuildAll()

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The windows the practice window opens: the two verdict dialogs and the
-// results window. None of them is on screen at start, so none is built
-// before the practice window is: start-up builds them right after its first
-// picture (BuildAll), and whichever is asked for before then is built at
-// once, so that a pupil never waits for one.
+// The windows the practice window opens: the two verdict dialogs, the
+// results window and the save dialog. None of them is on screen at start, so
+// none is built before the practice window is: start-up builds the first
+// three right after its first picture (BuildAll), and whichever is asked for
+// before then is built at once, so that a pupil never waits for one. The
+// save dialog is built at the first save: Qt's file dialog costs more to
+// build than the rest of the practice window, and most runs are never saved.
 #include "ReportPrinter.h"
 
 #include <memory>
 
 class ResultsWindow;
 class RightAnswerDialog;
+class SaveDialog;
 class QWidget;
 class WrongAnswerDialog;
 
@@ -29,8 +32,10 @@ public:
     WrongAnswerDialog& WrongAnswer();
     RightAnswerDialog& RightAnswer();
     ResultsWindow& Results();
+    SaveDialog& Save();
 
-    // Builds whichever of them is not built yet, in start-up's order.
+    // Builds whichever of the verdict dialogs and the results window is not
+    // built yet, in start-up's order.
     void BuildAll();
 
 private:
@@ -39,4 +44,5 @@ private:
     std::unique_ptr<WrongAnswerDialog> wrongAnswer;
     std::unique_ptr<RightAnswerDialog> rightAnswer;
     std::unique_ptr<ResultsWindow> results;
+    std::unique_ptr<SaveDialog> save;
 };

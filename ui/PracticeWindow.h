@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The practice window: the problem, the two answer entries, the tallies and
-// the buttons. It holds no drill data: it asks the run it is handed and shows
-// the answer, and shows the dialogs it is handed.
+// the buttons. It holds no drill data and builds no controls itself: it
+// handles the events, asks the run it is handed, and shows the answer and
+// the dialogs it is handed.
+#include "PracticeLayout.h"
+
 #include <QWidget>
 
 #include <functional>
 
 class Drill;
-class EntryEdit;
-class NumberField;
-class NumberLabel;
 class PracticeDialogs;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class SaveDialog;
 
 class PracticeWindow : public QWidget {
     Q_OBJECT
@@ -36,12 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls();
-    void SetFocusOrder();
     void ConnectHandlers();
-    // Sizes the labels to their text and narrows the number fields' faces
-    // to their widest text: once, when the window is first exposed.
-    void FitToFaces();
 
     void start();
     void checkAnswer();
@@ -64,26 +54,6 @@ private:
     PracticeDialogs& dialogs;
     std::function<void()> beep;
 
-    QFrame* panel = nullptr;
-    NumberField* dividendField = nullptr;
-    QLabel* divideSign = nullptr;
-    NumberField* divisorField = nullptr;
-    QLabel* equalsSign = nullptr;
-    EntryEdit* quotientEdit = nullptr;
-    QLabel* remainderWord = nullptr;
-    EntryEdit* remainderEdit = nullptr;
-    QGroupBox* tallyBox = nullptr;
-    QLabel* problemCountCaption = nullptr;
-    NumberLabel* problemCountLabel = nullptr;
-    QLabel* rightCountCaption = nullptr;
-    NumberLabel* rightCountLabel = nullptr;
-    QFrame* buttonPanel = nullptr;
-    QPushButton* startButton = nullptr;
-    QPushButton* checkButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* startOverButton = nullptr;
-    QPushButton* resultsButton = nullptr;
-    QPushButton* quitButton = nullptr;
-    SaveDialog* saveDialog = nullptr;  // built at the first save
+    PracticeLayout ui;
     bool fittedToFaces = false;
 };

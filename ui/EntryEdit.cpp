@@ -14,30 +14,26 @@ EntryEdit::EntryEdit(QWidget* parent) : QLineEdit(parent)
     setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
 }
 
-void EntryEdit::SetKeyPressHandler(KeyPressHandler handler)
-{
-    keyPress_ = std::move(handler);
-}
-
 void EntryEdit::SetSelectOnEntry(bool select)
 {
     selectOnEntry_ = select;
 }
 
+void EntryEdit::PassEnterOn()
+{
+    passEnterOn_ = true;
+}
+
 void EntryEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (keyPress_) {
-        QChar key;
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            key = QChar(kEnter);
-        else if (!event->text().isEmpty())
-            key = event->text().front();
-        if (!key.isNull()) {
-            keyPress_(key);
-            if (key.isNull()) {
-                event->accept();
-                return;
-            }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A receiver may open a modal box, in which another Enter may come
+        // to this entry: each Enter keeps its own answer.
+        const bool outer = std::exchange(passEnterOn_, false);
+        emit enterPressed();
+        if (!std::exchange(passEnterOn_, outer)) {
+            event->accept();
+            return;
         }
     }
     QLineEdit::keyPressEvent(event);

@@ -52,10 +52,8 @@ void PracticeWindow::ConnectHandlers()
     connect(ui.checkButton, &QPushButton::clicked, this, guarded(&PracticeWindow::checkAnswer));
     connect(ui.saveButton, &QPushButton::clicked, this, guarded(&PracticeWindow::saveResults));
     connect(ui.resultsButton, &QPushButton::clicked, this, guarded(&PracticeWindow::showResults));
-    ui.quotientEdit->SetKeyPressHandler(
-        [this](QChar& key) { Guarded(this, [this, &key] { quotientKeyPress(key); }); });
-    ui.remainderEdit->SetKeyPressHandler(
-        [this](QChar& key) { Guarded(this, [this, &key] { remainderKeyPress(key); }); });
+    connect(ui.quotientEdit, &EntryEdit::enterPressed, this, guarded(&PracticeWindow::quotientEnter));
+    connect(ui.remainderEdit, &EntryEdit::enterPressed, this, guarded(&PracticeWindow::remainderEnter));
 }
 
 void PracticeWindow::showEvent(QShowEvent* event)
@@ -192,28 +190,26 @@ void PracticeWindow::showResults()
     ShowResultsReport(this, dialogs.Results(), run);
 }
 
-bool PracticeWindow::TakeEnter(QChar& key)
+bool PracticeWindow::TakeEnter(EntryEdit& entry)
 {
-    if (key != QChar(EntryEdit::kEnter))
-        return false;
     // It is the quotient that must not be empty, in either entry; an empty
     // remainder counts as 0.
     if (ui.quotientEdit->text().isEmpty()) {
         ShowMessage(this, AnswerPleaseMessage());
+        entry.PassEnterOn();
         return false;
     }
-    key = QChar();
     return true;
 }
 
-void PracticeWindow::quotientKeyPress(QChar& key)
+void PracticeWindow::quotientEnter()
 {
-    if (TakeEnter(key))
+    if (TakeEnter(*ui.quotientEdit))
         ui.remainderEdit->setFocus();
 }
 
-void PracticeWindow::remainderKeyPress(QChar& key)
+void PracticeWindow::remainderEnter()
 {
-    if (TakeEnter(key))
+    if (TakeEnter(*ui.remainderEdit))
         ui.checkButton->click();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class Drill;
+class EntryEdit;
 class PracticeDialogs;
 
 class PracticeWindow : public QWidget {
@@ -39,12 +40,12 @@ private:
     void startOver();
     void showResults();
     void quit();
-    void quotientKeyPress(QChar& key);
-    void remainderKeyPress(QChar& key);
+    void quotientEnter();
+    void remainderEnter();
 
-    // Enter in an answer entry: swallowed, and true, unless the quotient is
-    // still empty, which the pupil is told.
-    bool TakeEnter(QChar& key);
+    // Enter in an answer entry: taken, and true, unless the quotient is
+    // still empty, which the pupil is told; then the key goes on to `entry`.
+    bool TakeEnter(EntryEdit& entry);
     void ShowNextProblem();
     // Empties the problem and both entries.
     void ShowNoProblem();

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -288,10 +289,13 @@ private slots:
         if (inRemainder)
             f.remainderEdit->setText(QStringLiteral("2"));
         entry->setFocus();
+        // Refused, the Enter goes on to the entry as an ordinary key.
+        QSignalSpy passedOn(entry, &QLineEdit::returnPressed);
         auto box = PressEnterInNext<QMessageBox>();
         QTest::keyClick(entry, Qt::Key_Return);
 
         QVERIFY(box.Answered());
+        QCOMPARE(passedOn.count(), 1);
         QCOMPARE(fixture->dialogs.seen.size(), std::size_t{1});
         const SeenDialog& seen = fixture->dialogs.seen.front();
         QCOMPARE(seen.text, kAnswerPlease);
@@ -309,12 +313,17 @@ private slots:
     void enterInRemainderWithoutRemainderChecks()
     {
         Start({{8, 2}});
+        // Taken, the Enters go no further than the window.
+        QSignalSpy quotientPassedOn(fixture->practice.quotientEdit, &QLineEdit::returnPressed);
+        QSignalSpy remainderPassedOn(fixture->practice.remainderEdit, &QLineEdit::returnPressed);
         QTest::keyClick(fixture->practice.quotientEdit, '4');
         QTest::keyClick(fixture->practice.quotientEdit, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), fixture->practice.remainderEdit);
         auto verdict = PressEnterInNext<VerdictDialog>();
         QTest::keyClick(fixture->practice.remainderEdit, Qt::Key_Return);
         QCOMPARE(verdict.AnsweredClass(), kRightAnswerDialog);
+        QCOMPARE(quotientPassedOn.count(), 0);
+        QCOMPARE(remainderPassedOn.count(), 0);
         QCOMPARE(fixture->Answered(1).enteredRemainder, 0);
     }
 

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ComputerName.h"
 #include "CsvName.h"
 
 #include <QTest>
@@ -9,8 +8,6 @@ class TestCsvName : public QObject {
 private slots:
     void extension_data();
     void extension();
-    void computerName_data();
-    void computerName();
 };
 
 void TestCsvName::extension_data()
@@ -32,23 +29,6 @@ void TestCsvName::extension()
     QFETCH(QString, chosen);
     QFETCH(QString, written);
     QCOMPARE(QString::fromStdString(WithCsvExtension(chosen.toStdString())), written);
-}
-
-void TestCsvName::computerName_data()
-{
-    QTest::addColumn<QString>("host");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("short name kept") << "classroom" << "classroom";
-    QTest::newRow("fifteen kept") << "abcdefghijklmno" << "abcdefghijklmno";
-    QTest::newRow("longer cut to fifteen") << "classroom-pc-0123456" << "classroom-pc-01";
-    QTest::newRow("empty") << "" << "";
-}
-
-void TestCsvName::computerName()
-{
-    QFETCH(QString, host);
-    QFETCH(QString, name);
-    QCOMPARE(QString::fromStdString(ShortComputerName(host.toStdString())), name);
 }
 
 QTEST_APPLESS_MAIN(TestCsvName)

@@ -3,7 +3,7 @@
 // the sandbox's capture queue exists but is nobody's default.
 #include "CapturedJobs.h"
 #include "KnownRun.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 #include "ReportPrinter.h"
 #include "ResultsReport.h"
 #include "Startup.h"

@@ -2,8 +2,8 @@
 #pragma once
 // Watches, while it lives, for an error box that a test does not expect: the
 // box is closed and its text kept, so that the test fails instead of waiting
-// on it. Unlike ModalAnswer it stops with its scope and touches no other
-// window, so a later test's dialogs are left to that test.
+// on it. Unlike ModalAnswer (ModalWatcher.h) it stops with its scope and
+// touches no other window, so a later test's dialogs are left to that test.
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>

@@ -2,11 +2,11 @@
 #pragma once
 // What the practice window's tests share: the program's windows built as
 // start-up builds them, a clock the test sets, a record of every dialog that
-// opened, the beeps heard, and ways to answer the dialogs the way a pupil
-// would.
+// opened, the beeps heard, ways to answer the dialogs the way a pupil would,
+// and the base class that gives each test function a fixture of its own.
 #include "Application.h"
 #include "KnownRun.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 #include "PracticeControls.h"
 #include "PracticeWindow.h"
 #include "Startup.h"
@@ -26,59 +26,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-// One dialog as it was when it opened.
-struct SeenDialog {
-    QString className;
-    QString title;
-    QString text;  // a message box's text
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;  // a message box's button captions
-};
-
-// Records every dialog that opens. With closeEveryDialog set it also closes
-// each one as soon as its modal loop runs, for paths where a test expects no
-// dialog (it then finds one in the record instead of hanging) or wants many
-// verdicts answered quickly.
-class DialogLog : public QObject {
-public:
-    DialogLog() { qApp->installEventFilter(this); }
-    ~DialogLog() override { qApp->removeEventFilter(this); }
-
-    std::vector<SeenDialog> seen;
-    bool closeEveryDialog = false;
-
-    int Count(const QString& className) const
-    {
-        int n = 0;
-        for (const SeenDialog& d : seen)
-            n += d.className == className ? 1 : 0;
-        return n;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show)
-            return false;
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (!dialog || !dialog->isWindow())
-            return false;
-        SeenDialog d;
-        d.className = QString::fromLatin1(dialog->metaObject()->className());
-        d.title = dialog->windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            d.text = box->text();
-            d.icon = box->icon();
-            for (QAbstractButton* b : box->buttons())
-                d.buttons << b->text();
-        }
-        seen.push_back(d);
-        if (closeEveryDialog)
-            QTimer::singleShot(0, dialog, [dialog] { dialog->close(); });
-        return false;
-    }
-};
 
 // Where a key typed now goes first.
 inline QWidget* KeyTarget(QWidget* window)
@@ -176,5 +123,25 @@ public:
     Application program;
     PracticeControls practice;
     bool ready = false;
-    DialogLog dialogs;
+    ModalWatcher dialogs;
+};
+
+// The base of the practice window's test classes: every test function runs
+// with a fixture of its own, built in init() and gone in cleanup(), which Qt
+// Test runs for the classes derived from this one too. A class that needs
+// more around each test calls these from its own.
+class PracticeTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<PracticeFixture> fixture;
+
+protected slots:
+    void initTestCase() { PrepareLook(); }
+    void init()
+    {
+        fixture = std::make_unique<PracticeFixture>();
+        QVERIFY(fixture->ready);
+    }
+    void cleanup() { fixture.reset(); }
 };

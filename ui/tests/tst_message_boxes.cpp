@@ -4,7 +4,7 @@
 #include "AppError.h"
 #include "ErrorGuard.h"
 #include "MessageBoxes.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>

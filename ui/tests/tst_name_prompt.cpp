@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fonts.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 #include "NamePrompt.h"
 #include "PracticeControls.h"
 #include "TypeText.h"

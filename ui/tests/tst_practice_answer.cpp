@@ -19,10 +19,8 @@ const QString kWrongAnswerDialog = QString::fromLatin1(WrongAnswerDialog::static
 
 }  // namespace
 
-class TestPracticeAnswer : public QObject {
+class TestPracticeAnswer : public PracticeTest {
     Q_OBJECT
-
-    std::unique_ptr<PracticeFixture> fixture;
 
     void Start(const std::vector<ShownDivision>& first = {})
     {
@@ -34,14 +32,6 @@ class TestPracticeAnswer : public QObject {
     }
 
 private slots:
-    void initTestCase() { PrepareLook(); }
-    void init()
-    {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-    }
-    void cleanup() { fixture.reset(); }
-
     void keyboardAlone_data()
     {
         QTest::addColumn<bool>("right");

@@ -16,20 +16,10 @@ QAbstractButton* ButtonCalled(QMessageBox* box, const QString& caption)
 }
 }  // namespace
 
-class TestPracticeQuit : public QObject {
+class TestPracticeQuit : public PracticeTest {
     Q_OBJECT
 
-    std::unique_ptr<PracticeFixture> fixture;
-
 private slots:
-    void initTestCase() { PrepareLook(); }
-    void init()
-    {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-    }
-    void cleanup() { fixture.reset(); }
-
     void quitQuestion_data()
     {
         QTest::addColumn<QString>("answer");

@@ -41,10 +41,8 @@ void AllEntriesEmpty(const PracticeControls& f)
 
 Q_DECLARE_METATYPE(Check)
 
-class TestPracticeRun : public QObject {
+class TestPracticeRun : public PracticeTest {
     Q_OBJECT
-
-    std::unique_ptr<PracticeFixture> fixture;
 
     // Answers the problem shown through the check button, right or wrong; the
     // verdict is closed by the dialog log.
@@ -57,14 +55,6 @@ class TestPracticeRun : public QObject {
     }
 
 private slots:
-    void initTestCase() { PrepareLook(); }
-    void init()
-    {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-    }
-    void cleanup() { fixture.reset(); }
-
     void passingOver()
     {
         const PracticeControls& f = fixture->practice;

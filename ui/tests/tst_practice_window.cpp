@@ -57,20 +57,10 @@ Ink InkOf(const QImage& picture)
 
 }  // namespace
 
-class TestPracticeWindow : public QObject {
+class TestPracticeWindow : public PracticeTest {
     Q_OBJECT
 
-    std::unique_ptr<PracticeFixture> fixture;
-
 private slots:
-    void initTestCase() { PrepareLook(); }
-    void init()
-    {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-    }
-    void cleanup() { fixture.reset(); }
-
     // The control with this design id.
     QWidget* ById(const QString& designId) const
     {

@@ -46,10 +46,8 @@ void TypeNameAndPressOk(NamePrompt* prompt)
 
 }  // namespace
 
-class TestResultsButton : public QObject {
+class TestResultsButton : public PracticeTest {
     Q_OBJECT
-
-    std::unique_ptr<PracticeFixture> fixture;
 
     Opened OpenResults(const std::function<void(NamePrompt*)>& answer)
     {
@@ -62,14 +60,6 @@ class TestResultsButton : public QObject {
     }
 
 private slots:
-    void initTestCase() { PrepareLook(); }
-    void init()
-    {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-    }
-    void cleanup() { fixture.reset(); }
-
     void playedRunFillsTheReport()
     {
         fixture->PlayTwoAnswersByKeys();

@@ -2,7 +2,7 @@
 #include "AppError.h"
 #include "Fonts.h"
 #include "KnownRun.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 #include "PrintedPdf.h"
 #include "ResultsReport.h"
 #include "Startup.h"

@@ -85,10 +85,9 @@ struct RunSnapshot {
 
 }  // namespace
 
-class TestSaveResults : public QObject {
+class TestSaveResults : public PracticeTest {
     Q_OBJECT
 
-    std::unique_ptr<PracticeFixture> fixture;
     std::unique_ptr<QTemporaryDir> dir;
 
     QString Path(const QString& name) const { return dir->filePath(name); }
@@ -99,17 +98,15 @@ class TestSaveResults : public QObject {
     }
 
 private slots:
-    void initTestCase() { PrepareLook(); }
     void init()
     {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
+        PracticeTest::init();
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
     }
     void cleanup()
     {
-        fixture.reset();
+        PracticeTest::cleanup();
         dir.reset();
     }
 

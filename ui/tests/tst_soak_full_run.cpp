@@ -90,57 +90,6 @@ struct SeenVerdict {
     QString answerLine;  // the wrong-answer dialog's
 };
 
-// Closes a modal window that has stood unanswered far longer than a child
-// takes, so that a key the child's plan did not foresee fails the test
-// instead of hanging it. The answer dialogs come back again and again; each
-// showing has its own time.
-class ModalWatchdog : public QObject {
-public:
-    explicit ModalWatchdog(int limitMs) : limitMs_(limitMs)
-    {
-        qApp->installEventFilter(this);
-        timer_.setInterval(50);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Look(); });
-        timer_.start();
-    }
-    ~ModalWatchdog() override { qApp->removeEventFilter(this); }
-    QStringList closed;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            ++showings_;
-        return false;
-    }
-
-private:
-    void Look()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != current_ || showings_ != currentShowing_) {
-            current_ = modal;
-            currentShowing_ = showings_;
-            since_.start();
-            return;
-        }
-        if (modal && since_.elapsed() > limitMs_) {
-            QString what = QString::fromLatin1(modal->metaObject()->className());
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                what += QStringLiteral(": ") + box->text();
-            closed << what;
-            modal->close();
-        }
-    }
-
-    int limitMs_;
-    QTimer timer_;
-    QPointer<QWidget> current_;
-    long showings_ = 0;
-    long currentShowing_ = 0;
-    QElapsedTimer since_;
-};
-
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -337,27 +286,22 @@ private:
     bool finished_ = false;
 };
 
-class TestSoakFullRun : public QObject {
+class TestSoakFullRun : public PracticeTest {
     Q_OBJECT
 
-    std::unique_ptr<PracticeFixture> fixture;
-    std::unique_ptr<ModalWatchdog> watchdog;
     std::unique_ptr<Child> child;
 
 private slots:
-    void initTestCase() { PrepareLook(); }
     void init()
     {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-        watchdog = std::make_unique<ModalWatchdog>(3000);
+        PracticeTest::init();
+        fixture->dialogs.CloseUnansweredAfter(3000);
         child = std::make_unique<Child>(*fixture);
     }
     void cleanup()
     {
         child.reset();
-        watchdog.reset();
-        fixture.reset();
+        PracticeTest::cleanup();
     }
 
     void fiveHundredProblemsByKeyboard()
@@ -370,7 +314,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(child->Finished(), 150000);
         qInfo("500 problems played in %lld ms", static_cast<long long>(clock.elapsed()));
         QVERIFY2(child->failure.isEmpty(), qPrintable(child->failure));
-        QVERIFY2(watchdog->closed.isEmpty(), qPrintable(watchdog->closed.join(QStringLiteral("; "))));
+        QVERIFY2(fixture->dialogs.closedUnanswered.isEmpty(), qPrintable(fixture->dialogs.closedUnanswered.join(QStringLiteral("; "))));
         for (const auto& h : child->boxHelpers) {
             QVERIFY(h.Answered());
             QVERIFY(!h.LeftOpen());
@@ -479,7 +423,7 @@ private slots:
         QTest::mouseClick(f.saveButton, Qt::LeftButton);
         QVERIFY(choose.Answered());
         QVERIFY(!choose.LeftOpen());
-        QVERIFY2(watchdog->closed.isEmpty(), qPrintable(watchdog->closed.join(QStringLiteral("; "))));
+        QVERIFY2(fixture->dialogs.closedUnanswered.isEmpty(), qPrintable(fixture->dialogs.closedUnanswered.join(QStringLiteral("; "))));
 
         const QByteArray bytes = ReadAll(path);
         const QList<QByteArray> lines = CrLfLines(bytes);

@@ -4,7 +4,7 @@
 // is one run of RunProgram; the checks run inside its event loop, from its
 // first turn on, before the practice window has painted anything.
 #include "Fonts.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 #include "NamePrompt.h"
 #include "PracticeControls.h"
 #include "PracticeWindow.h"

@@ -55,23 +55,15 @@ bool Centred(const Placement& placed, const QScreen* screen)
 
 Q_DECLARE_METATYPE(Opens)
 
-class TestTwoScreens : public QObject {
+class TestTwoScreens : public PracticeTest {
     Q_OBJECT
-
-    std::unique_ptr<PracticeFixture> fixture;
 
 private slots:
     void initTestCase()
     {
-        PrepareLook();
+        PracticeTest::initTestCase();
         QVERIFY2(QGuiApplication::screens().size() == 2, "the off-screen platform was not given two screens");
     }
-    void init()
-    {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-    }
-    void cleanup() { fixture.reset(); }
 
     void practiceWindowOpensInTheMiddleOfItsScreen()
     {

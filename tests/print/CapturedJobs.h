@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The jobs that the sandbox's capture queue has kept (tools/cups-sandbox):
+// The jobs that the sandbox's capture queue has kept (tests/infra/cups-sandbox):
 // one file per job, named <job-id>.pdf, in the folder the test is handed.
 #include <QDir>
 #include <QString>

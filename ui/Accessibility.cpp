@@ -11,7 +11,7 @@
 
 namespace {
 
-QString ShownText(const QWidget* widget)
+QString shownText(const QWidget* widget)
 {
     if (const auto* field = qobject_cast<const QLineEdit*>(widget))
         return field->text();
@@ -32,9 +32,9 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return ReadAsNumber(widget()->accessibleName(), ShownText(widget()));
+            return readAsNumber(widget()->accessibleName(), shownText(widget()));
         case QAccessible::Value:
-            return ShownText(widget());
+            return shownText(widget());
         default:
             return QAccessibleWidget::text(t);
         }
@@ -50,7 +50,7 @@ public:
     }
 };
 
-QAccessibleInterface* ProgramAccessible(const QString& className, QObject* object)
+QAccessibleInterface* programAccessible(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -62,16 +62,16 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
 
 }  // namespace
 
-void InstallAccessibleKinds()
+void installAccessibleKinds()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(ProgramAccessible);
+    static const bool kInstalled = [] {
+        QAccessible::installFactory(programAccessible);
         return true;
     }();
-    (void)installed;
+    (void)kInstalled;
 }
 
-void AnnounceNameChange(QObject* object)
+void announceNameChange(QObject* object)
 {
     QAccessibleEvent event(object, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);

@@ -9,7 +9,7 @@ class QString;
 // Hands Qt the accessible interfaces of those controls. Qt asks the factory
 // installed last first, so this runs once the application object exists:
 // every such control calls it as it is built; only the first call installs.
-void InstallAccessibleKinds();
+void installAccessibleKinds();
 
 // Tells a screen reader that what `object` is read as has changed.
-void AnnounceNameChange(QObject* object);
+void announceNameChange(QObject* object);

@@ -14,14 +14,14 @@ EntryEdit::EntryEdit(QWidget* parent) : QLineEdit(parent)
     setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
 }
 
-void EntryEdit::SetSelectOnEntry(bool select)
+void EntryEdit::setSelectOnEntry(bool select)
 {
-    selectOnEntry_ = select;
+    m_selectOnEntry = select;
 }
 
-void EntryEdit::PassEnterOn()
+void EntryEdit::passEnterOn()
 {
-    passEnterOn_ = true;
+    m_passEnterOn = true;
 }
 
 void EntryEdit::keyPressEvent(QKeyEvent* event)
@@ -29,9 +29,9 @@ void EntryEdit::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // A receiver may open a modal box, in which another Enter may come
         // to this entry: each Enter keeps its own answer.
-        const bool outer = std::exchange(passEnterOn_, false);
+        const bool outer = std::exchange(m_passEnterOn, false);
         emit enterPressed();
-        if (!std::exchange(passEnterOn_, outer)) {
+        if (!std::exchange(m_passEnterOn, outer)) {
             event->accept();
             return;
         }
@@ -44,12 +44,12 @@ void EntryEdit::focusInEvent(QFocusEvent* event)
     // A click puts the cursor where it lands; coming back from a menu or from
     // another window is no new entry and leaves the text as it was.
     const Qt::FocusReason reason = event->reason();
-    const bool entered = reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason
-                         && reason != Qt::ActiveWindowFocusReason;
+    const bool entered =
+        reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
     // QLineEdit itself selects only for Tab, Shift+Tab and shortcuts; a plain
     // reason lets it leave the text and the cursor alone.
     QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(entered ? &plain : event);
-    if (entered && selectOnEntry_)
+    if (entered && m_selectOnEntry)
         selectAll();
 }

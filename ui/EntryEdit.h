@@ -14,15 +14,15 @@ public:
     // other than by a mouse click (the program, Tab, Shift+Tab), so that what
     // is typed next replaces it. Without it the text is never selected on
     // entry and typing adds to it.
-    void SetSelectOnEntry(bool select);
+    void setSelectOnEntry(bool select);
 
     // Called while enterPressed is handled: this Enter goes on to the line
     // edit as an ordinary key instead of being swallowed.
-    void PassEnterOn();
+    void passEnterOn();
 
 signals:
     // Enter or the keypad's Enter was pressed in the entry. The key goes no
-    // further unless a receiver calls PassEnterOn().
+    // further unless a receiver calls passEnterOn().
     void enterPressed();
 
 protected:
@@ -30,6 +30,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    bool selectOnEntry_ = true;
-    bool passEnterOn_ = false;
+    bool m_selectOnEntry = true;
+    bool m_passEnterOn = false;
 };

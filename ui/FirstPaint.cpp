@@ -14,22 +14,22 @@ namespace {
 class FirstPaintWatch : public QObject {
 public:
     FirstPaintWatch(QWidget& window, std::function<void()> step)
-        : QObject(&window), window_(window), step_(std::move(step))
+        : QObject(&window), m_window(window), m_step(std::move(step))
     {
-        window_.installEventFilter(this);
+        m_window.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &window_ && event->type() == QEvent::Paint) {
-            window_.removeEventFilter(this);
+        if (watched == &m_window && event->type() == QEvent::Paint) {
+            m_window.removeEventFilter(this);
             // The top-level window is painted first in its pass; the rest of
             // the pass and the flush come before a queued call.
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    const std::function<void()> step = std::move(step_);
+                    const std::function<void()> step = std::move(m_step);
                     deleteLater();
                     step();
                 },
@@ -39,13 +39,13 @@ protected:
     }
 
 private:
-    QWidget& window_;
-    std::function<void()> step_;
+    QWidget& m_window;
+    std::function<void()> m_step;
 };
 
 }  // namespace
 
-void RunAfterFirstPaint(QWidget& window, std::function<void()> step)
+void runAfterFirstPaint(QWidget& window, std::function<void()> step)
 {
     new FirstPaintWatch(window, std::move(step));
 }

@@ -17,63 +17,62 @@ constexpr int kMaxNameLength = 255;
 
 }  // namespace
 
-NamePrompt::NamePrompt(QWidget* parent, const QString& initial)
-    : QDialog(parent, kDialogFrame)
+NamePrompt::NamePrompt(QWidget* parent, const QString& initial) : QDialog(parent, kDialogFrame)
 {
-    setWindowTitle(NamePromptTitle());
+    setWindowTitle(namePromptTitle());
 
-    promptLabel = new QLabel(NamePromptText(), this);
-    promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    m_promptLabel = new QLabel(namePromptText(), this);
+    m_promptLabel->setObjectName(QStringLiteral("promptLabel"));
 
-    nameEdit = new QLineEdit(this);
-    nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    nameEdit->setMaxLength(kMaxNameLength);
-    nameEdit->setText(initial);
-    nameEdit->selectAll();
-    nameEdit->setMinimumWidth(240);
-    promptLabel->setBuddy(nameEdit);
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    m_nameEdit->setMaxLength(kMaxNameLength);
+    m_nameEdit->setText(initial);
+    m_nameEdit->selectAll();
+    m_nameEdit->setMinimumWidth(240);
+    m_promptLabel->setBuddy(m_nameEdit);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setDefault(true);
-    cancelButton = new QPushButton(CancelCaption(), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(cancelCaption(), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(promptLabel);
-    column->addWidget(nameEdit);
+    column->addWidget(m_promptLabel);
+    column->addWidget(m_nameEdit);
     column->addSpacing(8);
     column->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Esc and the close box reject the dialog as キャンセル does.
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // The box opens with the name ready to be typed over.
-    nameEdit->setFocus();
-    PlaceOnDesktop();
+    m_nameEdit->setFocus();
+    placeOnDesktop();
 }
 
-void NamePrompt::PlaceOnDesktop()
+void NamePrompt::placeOnDesktop()
 {
     adjustSize();
-    CentreOnScreenOf(*this, parentWidget());
+    centreOnScreenOf(*this, parentWidget());
 }
 
-QString NamePrompt::Name() const
+QString NamePrompt::name() const
 {
-    return nameEdit->text();
+    return m_nameEdit->text();
 }
 
-QString AskPupilName(QWidget* parent, const QString& initial)
+QString askPupilName(QWidget* parent, const QString& initial)
 {
     NamePrompt dialog(parent, initial);
     if (dialog.exec() == QDialog::Accepted)
-        return dialog.Name();
+        return dialog.name();
     return initial;
 }

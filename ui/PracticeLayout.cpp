@@ -29,7 +29,7 @@ const QColor kRed(0xFF, 0x00, 0x00);
 // The desktop's colour for the text of a disabled control.
 const QColor kGrayText(0x6D, 0x6D, 0x6D);
 
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Active, role, colour);
@@ -40,7 +40,7 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 // Labels take the size of their text, as the designer's labels do; the given
 // size is the least they take, so a face a little wider than the designer's
 // never clips them.
-void FitLabel(QLabel* label, const QRect& design)
+void fitLabel(QLabel* label, const QRect& design)
 {
     const QSize hint = label->sizeHint();
     label->setGeometry(design.x(), design.y(), std::max(design.width(), hint.width()),
@@ -48,7 +48,7 @@ void FitLabel(QLabel* label, const QRect& design)
 }
 
 template <typename Label>
-Label* PlaceLabel(Label* label, const char* designId, const QRect& design)
+Label* placeLabel(Label* label, const char* designId, const QRect& design)
 {
     label->setObjectName(QLatin1String(designId));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -60,23 +60,23 @@ Label* PlaceLabel(Label* label, const char* designId, const QRect& design)
     return label;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* designId, const QString& text, const QRect& design)
+QLabel* makeLabel(QWidget* parent, const char* designId, const QString& text, const QRect& design)
 {
-    return PlaceLabel(new QLabel(text, parent), designId, design);
+    return placeLabel(new QLabel(text, parent), designId, design);
 }
 
 // A tally: a number in red, from 0.
-NumberLabel* MakeTally(QWidget* parent, const char* designId, const QRect& design, const QFont& font)
+NumberLabel* makeTally(QWidget* parent, const char* designId, const QRect& design, const QFont& font)
 {
-    auto* label = PlaceLabel(new NumberLabel(0, parent), designId, design);
+    auto* label = placeLabel(new NumberLabel(0, parent), designId, design);
     label->setFont(font);
-    SetTextColour(label, QPalette::WindowText, kRed);
+    setTextColour(label, QPalette::WindowText, kRed);
     return label;
 }
 
 // A field that only shows a number: disabled, so that the pupil cannot type
 // into it, yet dark enough to read from a child's distance.
-NumberField* MakeNumberField(QWidget* parent, const char* designId, const QRect& geometry, const QFont& font)
+NumberField* makeNumberField(QWidget* parent, const char* designId, const QRect& geometry, const QFont& font)
 {
     auto* edit = new NumberField(parent);
     edit->setObjectName(QLatin1String(designId));
@@ -91,7 +91,7 @@ NumberField* MakeNumberField(QWidget* parent, const char* designId, const QRect&
 // The widest text a field holds must show whole. The installed stand-in for
 // the designer's face may draw digits wider than the field has room for;
 // then the face is narrowed just enough, keeping its height.
-void FitWidestText(QLineEdit* edit, const QString& widest)
+void fitWidestText(QLineEdit* edit, const QString& widest)
 {
     QStyleOptionFrame option;
     option.initFrom(edit);
@@ -108,7 +108,7 @@ void FitWidestText(QLineEdit* edit, const QString& widest)
     edit->setFont(narrowed);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* designId, const QString& caption, const QRect& geometry)
+QPushButton* makeButton(QWidget* parent, const char* designId, const QString& caption, const QRect& geometry)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(designId));
@@ -121,27 +121,27 @@ QPushButton* MakeButton(QWidget* parent, const char* designId, const QString& ca
 }
 
 // An answer entry: at most two characters, in its colour.
-EntryEdit* MakeEntry(QWidget* parent, const char* designId, const QRect& geometry, const QFont& font,
+EntryEdit* makeEntry(QWidget* parent, const char* designId, const QRect& geometry, const QFont& font,
                      const QColor& colour)
 {
     auto* edit = new EntryEdit(parent);
     edit->setObjectName(QLatin1String(designId));
     edit->setGeometry(geometry);
     edit->setFont(font);
-    SetTextColour(edit, QPalette::Text, colour);
+    setTextColour(edit, QPalette::Text, colour);
     edit->setMaxLength(2);
     return edit;
 }
 
 }  // namespace
 
-void PracticeLayout::SetUp(QWidget& window)
+void PracticeLayout::setUp(QWidget& window)
 {
-    window.setWindowTitle(ProgramTitle());
-    window.setFont(PixelFont(kPGothic, 12));
+    window.setWindowTitle(programTitle());
+    window.setFont(pixelFont(kPGothic, 12));
     window.setFixedSize(469, 223);
     // On the screen it is on, and every window it opens on the same one.
-    CentreOnScreenOf(window, &window);
+    centreOnScreenOf(window, &window);
 
     panel = new QFrame(&window);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -149,41 +149,41 @@ void PracticeLayout::SetUp(QWidget& window)
     panel->setLineWidth(1);
     panel->setGeometry(0, 0, 469, 223);
 
-    const QFont numberFont = PixelFont(kUIGothic, 48);
+    const QFont numberFont = pixelFont(kUIGothic, 48);
 
-    dividendField = MakeNumberField(panel, "Edit1", {4, 36, 57, 56}, numberFont);
-    dividendField->setAccessibleName(DividendReadAs());
+    dividendField = makeNumberField(panel, "Edit1", {4, 36, 57, 56}, numberFont);
+    dividendField->setAccessibleName(dividendReadAs());
 
-    divideSign = MakeLabel(panel, "Label1", DivideSignText(), {64, 44, 40, 40});
-    divideSign->setFont(PixelFont(kPGothic, 40));
+    divideSign = makeLabel(panel, "Label1", divideSignText(), {64, 44, 40, 40});
+    divideSign->setFont(pixelFont(kPGothic, 40));
 
-    divisorField = MakeNumberField(panel, "Edit2", {109, 36, 49, 56}, numberFont);
-    divisorField->setAccessibleName(DivisorReadAs());
+    divisorField = makeNumberField(panel, "Edit2", {109, 36, 49, 56}, numberFont);
+    divisorField->setAccessibleName(divisorReadAs());
 
-    equalsSign = MakeLabel(panel, "Label2", EqualsSignText(), {164, 40, 23, 45});
-    equalsSign->setFont(PixelFont(kPGothic, 45));
+    equalsSign = makeLabel(panel, "Label2", equalsSignText(), {164, 40, 23, 45});
+    equalsSign->setFont(pixelFont(kPGothic, 45));
 
-    quotientEdit = MakeEntry(panel, "Edit3", {192, 36, 61, 56}, numberFont, kBlue);
-    quotientEdit->setAccessibleName(QuotientReadAs());
+    quotientEdit = makeEntry(panel, "Edit3", {192, 36, 61, 56}, numberFont, kBlue);
+    quotientEdit->setAccessibleName(quotientReadAs());
 
-    remainderWord = MakeLabel(panel, "Label7", RemainderWordText(), {256, 72, 41, 16});
-    remainderWord->setFont(PixelFont(kPGothic, 16));
+    remainderWord = makeLabel(panel, "Label7", remainderWordText(), {256, 72, 41, 16});
+    remainderWord->setFont(pixelFont(kPGothic, 16));
 
-    remainderEdit = MakeEntry(panel, "Edit4", {300, 44, 57, 48}, PixelFont(kPGothic, 40), kMaroon);
-    remainderEdit->SetSelectOnEntry(false);
-    remainderEdit->setAccessibleName(RemainderReadAs());
+    remainderEdit = makeEntry(panel, "Edit4", {300, 44, 57, 48}, pixelFont(kPGothic, 40), kMaroon);
+    remainderEdit->setSelectOnEntry(false);
+    remainderEdit->setAccessibleName(remainderReadAs());
 
-    tallyBox = new QGroupBox(TallyBoxCaption(), panel);
+    tallyBox = new QGroupBox(tallyBoxCaption(), panel);
     tallyBox->setObjectName(QStringLiteral("GroupBox1"));
     tallyBox->setGeometry(368, 16, 93, 89);
 
-    const QFont tallyFont = PixelFont(kGothic, 19, true);
-    problemCountCaption = MakeLabel(tallyBox, "Label3", ProblemCountCaption(), {8, 24, 42, 12});
-    problemCountLabel = MakeTally(tallyBox, "Label5", {56, 24, 12, 19}, tallyFont);
-    problemCountLabel->setAccessibleName(ProblemCountReadAs());
-    rightCountCaption = MakeLabel(tallyBox, "Label4", RightCountCaption(), {8, 52, 42, 12});
-    rightCountLabel = MakeTally(tallyBox, "Label6", {56, 51, 12, 19}, tallyFont);
-    rightCountLabel->setAccessibleName(RightCountReadAs());
+    const QFont tallyFont = pixelFont(kGothic, 19, true);
+    problemCountCaption = makeLabel(tallyBox, "Label3", problemCountCaptionText(), {8, 24, 42, 12});
+    problemCountLabel = makeTally(tallyBox, "Label5", {56, 24, 12, 19}, tallyFont);
+    problemCountLabel->setAccessibleName(problemCountReadAs());
+    rightCountCaption = makeLabel(tallyBox, "Label4", rightCountCaptionText(), {8, 52, 42, 12});
+    rightCountLabel = makeTally(tallyBox, "Label6", {56, 51, 12, 19}, tallyFont);
+    rightCountLabel->setAccessibleName(rightCountReadAs());
 
     buttonPanel = new QFrame(panel);
     buttonPanel->setObjectName(QStringLiteral("Panel2"));
@@ -193,39 +193,40 @@ void PracticeLayout::SetUp(QWidget& window)
     buttonPanel->setMidLineWidth(0);
     buttonPanel->setGeometry(1, 132, 467, 90);
 
-    startButton = MakeButton(buttonPanel, "Button1", StartButtonCaption(), {20, 16, 149, 25});
-    checkButton = MakeButton(buttonPanel, "Button4", CheckButtonCaption(), {177, 16, 114, 25});
-    saveButton = MakeButton(buttonPanel, "Button5", SaveButtonCaption(), {300, 16, 75, 25});
-    startOverButton = MakeButton(buttonPanel, "Button3", StartOverButtonCaption(), {20, 52, 149, 25});
-    resultsButton = MakeButton(buttonPanel, "Button6", ResultsButtonCaption(), {300, 52, 75, 25});
-    quitButton = MakeButton(buttonPanel, "Button2", QuitButtonCaption(), {384, 52, 75, 25});
+    startButton = makeButton(buttonPanel, "Button1", startButtonCaption(), {20, 16, 149, 25});
+    checkButton = makeButton(buttonPanel, "Button4", checkButtonCaption(), {177, 16, 114, 25});
+    saveButton = makeButton(buttonPanel, "Button5", saveButtonCaption(), {300, 16, 75, 25});
+    startOverButton = makeButton(buttonPanel, "Button3", startOverButtonCaption(), {20, 52, 149, 25});
+    resultsButton = makeButton(buttonPanel, "Button6", resultsButtonCaption(), {300, 52, 75, 25});
+    quitButton = makeButton(buttonPanel, "Button2", quitButtonCaption(), {384, 52, 75, 25});
 
     // The panel's own order, with the bottom panel's buttons in its place;
     // the disabled controls in it are skipped by Tab, so Tab leads from the
     // quotient to the start button, not to the remainder.
-    QWidget* const order[] = {dividendField,   divisorField, quotientEdit, startButton,  quitButton,
+    QWidget* const order[] = {dividendField,   divisorField, quotientEdit, startButton,   quitButton,
                               startOverButton, saveButton,   checkButton,  resultsButton, remainderEdit};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 
     // The labels and fields take their sizes from the faces once the window
-    // is exposed (FitToFaces).
+    // is exposed (fitToFaces).
 }
 
-void PracticeLayout::FitToFaces()
+void PracticeLayout::fitToFaces()
 {
     // Two digits in the dividend and in the answers, one in the divisor.
-    FitWidestText(dividendField, QStringLiteral("88"));
-    FitWidestText(divisorField, QStringLiteral("8"));
-    FitWidestText(quotientEdit, QStringLiteral("88"));
-    FitWidestText(remainderEdit, QStringLiteral("88"));
-    const std::initializer_list<QLabel*> labels{divideSign,        equalsSign,        remainderWord, problemCountCaption,
-                                                problemCountLabel, rightCountCaption, rightCountLabel};
+    fitWidestText(dividendField, QStringLiteral("88"));
+    fitWidestText(divisorField, QStringLiteral("8"));
+    fitWidestText(quotientEdit, QStringLiteral("88"));
+    fitWidestText(remainderEdit, QStringLiteral("88"));
+    const std::initializer_list<QLabel*> labels{divideSign,          equalsSign,        remainderWord,
+                                                problemCountCaption, problemCountLabel, rightCountCaption,
+                                                rightCountLabel};
     for (QLabel* label : labels)
-        RefitLabel(label);
+        refitLabel(label);
 }
 
-void RefitLabel(QLabel* label)
+void refitLabel(QLabel* label)
 {
-    FitLabel(label, label->property("designRect").toRect());
+    fitLabel(label, label->property("designRect").toRect());
 }

@@ -16,11 +16,11 @@ class QWidget;
 struct PracticeLayout {
     // Builds every control on `window` and gives the window its title, font
     // and fixed size.
-    void SetUp(QWidget& window);
+    void setUp(QWidget& window);
     // Sizes the labels to their text and narrows the number fields' faces to
     // their widest text: once, when the window is first exposed, since it
     // loads the faces.
-    void FitToFaces();
+    void fitToFaces();
 
     QFrame* panel = nullptr;
     NumberField* dividendField = nullptr;
@@ -46,4 +46,4 @@ struct PracticeLayout {
 
 // Sizes a label of the layout to its text again, its design size the least
 // it takes: a tally, once it shows its new number.
-void RefitLabel(QLabel* label);
+void refitLabel(QLabel* label);

@@ -25,7 +25,7 @@
 namespace {
 
 // Qt tells a screen reader of every description set, changed or not.
-void SetAccessibleDescription(QWidget* widget, const QString& description)
+void setDescriptionIfChanged(QWidget* widget, const QString& description)
 {
     if (widget->accessibleDescription() != description)
         widget->setAccessibleDescription(description);
@@ -34,26 +34,26 @@ void SetAccessibleDescription(QWidget* widget, const QString& description)
 }  // namespace
 
 PracticeWindow::PracticeWindow(Drill& run, PracticeDialogs& dialogs, std::function<void()> beep, QWidget* parent)
-    : QWidget(parent), run(run), dialogs(dialogs), beep(std::move(beep))
+    : QWidget(parent), m_run(run), m_dialogs(dialogs), m_beep(std::move(beep))
 {
-    ui.SetUp(*this);
-    ConnectHandlers();
-    Guarded(this, [this] { startOver(); });
+    m_ui.setUp(*this);
+    connectHandlers();
+    guarded(this, [this] { startOver(); });
 }
 
-void PracticeWindow::ConnectHandlers()
+void PracticeWindow::connectHandlers()
 {
-    const auto guarded = [this](void (PracticeWindow::*handler)()) {
-        return [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); };
+    const auto guard = [this](void (PracticeWindow::*handler)()) {
+        return [this, handler] { guarded(this, [this, handler] { (this->*handler)(); }); };
     };
-    connect(ui.startButton, &QPushButton::clicked, this, guarded(&PracticeWindow::start));
-    connect(ui.quitButton, &QPushButton::clicked, this, guarded(&PracticeWindow::quit));
-    connect(ui.startOverButton, &QPushButton::clicked, this, guarded(&PracticeWindow::startOver));
-    connect(ui.checkButton, &QPushButton::clicked, this, guarded(&PracticeWindow::checkAnswer));
-    connect(ui.saveButton, &QPushButton::clicked, this, guarded(&PracticeWindow::saveResults));
-    connect(ui.resultsButton, &QPushButton::clicked, this, guarded(&PracticeWindow::showResults));
-    connect(ui.quotientEdit, &EntryEdit::enterPressed, this, guarded(&PracticeWindow::quotientEnter));
-    connect(ui.remainderEdit, &EntryEdit::enterPressed, this, guarded(&PracticeWindow::remainderEnter));
+    connect(m_ui.startButton, &QPushButton::clicked, this, guard(&PracticeWindow::start));
+    connect(m_ui.quitButton, &QPushButton::clicked, this, guard(&PracticeWindow::quit));
+    connect(m_ui.startOverButton, &QPushButton::clicked, this, guard(&PracticeWindow::startOver));
+    connect(m_ui.checkButton, &QPushButton::clicked, this, guard(&PracticeWindow::checkAnswer));
+    connect(m_ui.saveButton, &QPushButton::clicked, this, guard(&PracticeWindow::saveResults));
+    connect(m_ui.resultsButton, &QPushButton::clicked, this, guard(&PracticeWindow::showResults));
+    connect(m_ui.quotientEdit, &EntryEdit::enterPressed, this, guard(&PracticeWindow::quotientEnter));
+    connect(m_ui.remainderEdit, &EntryEdit::enterPressed, this, guard(&PracticeWindow::remainderEnter));
 }
 
 void PracticeWindow::showEvent(QShowEvent* event)
@@ -64,11 +64,11 @@ void PracticeWindow::showEvent(QShowEvent* event)
     // Done while the window is being shown, that would hold it back from the
     // screen; done when it is first exposed, it comes right before its first
     // picture, which is the first time they are needed, as in any Qt window.
-    if (!fittedToFaces && windowHandle())
+    if (!m_fittedToFaces && windowHandle())
         windowHandle()->installEventFilter(this);
     // A window coming back from the task bar is not shown anew.
     if (!event->spontaneous())
-        ui.startButton->setFocus();
+        m_ui.startButton->setFocus();
 }
 
 bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
@@ -76,9 +76,9 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
     // Before the window itself takes the event and paints what it exposes.
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        if (!fittedToFaces) {
-            fittedToFaces = true;
-            ui.FitToFaces();
+        if (!m_fittedToFaces) {
+            m_fittedToFaces = true;
+            m_ui.fitToFaces();
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -91,112 +91,112 @@ void PracticeWindow::closeEvent(QCloseEvent* event)
         emit closed();
 }
 
-void PracticeWindow::ShowNextProblem()
+void PracticeWindow::showNextProblem()
 {
-    const auto drawn = run.DrawNext();
+    const auto drawn = m_run.drawNext();
     if (!drawn) {
         // No 501st problem: the run stays as it is until the pupil starts over.
-        ShowNoProblem();
-        ShowTallies();
-        ShowMessage(this, RunFullMessage());
+        showNoProblem();
+        showTallies();
+        showMessage(this, runFullMessage());
         return;
     }
-    ui.dividendField->ShowNumber(drawn->dividend);
-    ui.divisorField->ShowNumber(drawn->divisor);
+    m_ui.dividendField->showNumber(drawn->dividend);
+    m_ui.divisorField->showNumber(drawn->divisor);
     // The focus lands in the quotient entry with every new problem: there a
     // screen reader hears the problem with the entry.
-    SetAccessibleDescription(ui.quotientEdit, ProblemReadAs(drawn->dividend, drawn->divisor));
-    ShowTallies();
-    ui.quotientEdit->setFocus();
+    setDescriptionIfChanged(m_ui.quotientEdit, problemReadAs(drawn->dividend, drawn->divisor));
+    showTallies();
+    m_ui.quotientEdit->setFocus();
 }
 
-void PracticeWindow::ShowNoProblem()
+void PracticeWindow::showNoProblem()
 {
-    ui.dividendField->ShowNothing();
-    ui.divisorField->ShowNothing();
-    SetAccessibleDescription(ui.quotientEdit, QString());
-    ui.quotientEdit->clear();
-    ui.remainderEdit->clear();
+    m_ui.dividendField->showNothing();
+    m_ui.divisorField->showNothing();
+    setDescriptionIfChanged(m_ui.quotientEdit, QString());
+    m_ui.quotientEdit->clear();
+    m_ui.remainderEdit->clear();
 }
 
-void PracticeWindow::ShowTallies()
+void PracticeWindow::showTallies()
 {
-    ui.problemCountLabel->ShowNumber(run.ShownNumber());
-    RefitLabel(ui.problemCountLabel);
-    ui.rightCountLabel->ShowNumber(run.RightCount());
-    RefitLabel(ui.rightCountLabel);
+    m_ui.problemCountLabel->showNumber(m_run.shownNumber());
+    refitLabel(m_ui.problemCountLabel);
+    m_ui.rightCountLabel->showNumber(m_run.rightCount());
+    refitLabel(m_ui.rightCountLabel);
 }
 
 void PracticeWindow::start()
 {
-    run.Reseed();
-    ShowNextProblem();
+    m_run.reseed();
+    showNextProblem();
 }
 
 void PracticeWindow::quit()
 {
-    if (ConfirmQuit(this))
+    if (confirmQuit(this))
         close();
 }
 
 void PracticeWindow::startOver()
 {
-    ShowNoProblem();
+    showNoProblem();
     // The tallies keep their numbers until the next problem is drawn.
-    run.Reset();
+    m_run.reset();
 }
 
 void PracticeWindow::checkAnswer()
 {
     using Kind = CheckOutcome::Kind;
     const CheckOutcome outcome =
-        run.CheckAnswer(ui.quotientEdit->text().toStdString(), ui.remainderEdit->text().toStdString());
+        m_run.checkAnswer(m_ui.quotientEdit->text().toStdString(), m_ui.remainderEdit->text().toStdString());
     switch (outcome.kind) {
     case Kind::NothingShown:
-        ShowMessage(this, PressStartMessage());
+        showMessage(this, pressStartMessage());
         return;
     case Kind::RunFull:
-        ShowMessage(this, RunFullMessage());
+        showMessage(this, runFullMessage());
         return;
     case Kind::QuotientRefused:
-        beep();
-        ui.quotientEdit->clear();
+        m_beep();
+        m_ui.quotientEdit->clear();
         return;
     case Kind::RemainderNotANumber:
         throw AppError(outcome.message);
     case Kind::Right:
-        ShowModal(dialogs.RightAnswer());
+        showModal(m_dialogs.rightAnswer());
         // The answer counts once the pupil has closed the ring, so the tally
         // behind it still shows the count before.
-        run.CountRightAnswer();
+        m_run.countRightAnswer();
         break;
     case Kind::Wrong:
-        dialogs.WrongAnswer().SetAnswerLine(AnswerLine(outcome.quotient, outcome.remainder));
-        ShowModal(dialogs.WrongAnswer());
+        m_dialogs.wrongAnswer().setAnswerLine(answerLine(outcome.quotient, outcome.remainder));
+        showModal(m_dialogs.wrongAnswer());
         break;
     }
-    ui.quotientEdit->clear();
-    ui.remainderEdit->clear();
-    ShowNextProblem();
+    m_ui.quotientEdit->clear();
+    m_ui.remainderEdit->clear();
+    showNextProblem();
 }
 
 void PracticeWindow::saveResults()
 {
-    SaveResultsFile(this, dialogs.Save(), run);
+    saveResultsFile(this, m_dialogs.save(), m_run);
 }
 
 void PracticeWindow::showResults()
 {
-    ShowResultsReport(this, dialogs.Results(), run);
+    showResultsReport(this, m_dialogs.results(), m_run);
 }
 
-bool PracticeWindow::TakeEnter(EntryEdit& entry)
+bool PracticeWindow::takeEnter(EntryEdit& entry)
 {
     // It is the quotient that must not be empty, in either entry; an empty
     // remainder counts as 0.
-    if (ui.quotientEdit->text().isEmpty()) {
-        ShowMessage(this, AnswerPleaseMessage());
-        entry.PassEnterOn();
+    if (m_ui.quotientEdit->text().isEmpty()) {
+        showMessage(this, answerPleaseMessage());
+        entry.passEnterOn();
         return false;
     }
     return true;
@@ -204,12 +204,12 @@ bool PracticeWindow::TakeEnter(EntryEdit& entry)
 
 void PracticeWindow::quotientEnter()
 {
-    if (TakeEnter(*ui.quotientEdit))
-        ui.remainderEdit->setFocus();
+    if (takeEnter(*m_ui.quotientEdit))
+        m_ui.remainderEdit->setFocus();
 }
 
 void PracticeWindow::remainderEnter()
 {
-    if (TakeEnter(*ui.remainderEdit))
-        ui.checkButton->click();
+    if (takeEnter(*m_ui.remainderEdit))
+        m_ui.checkButton->click();
 }

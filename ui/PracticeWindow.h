@@ -32,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ConnectHandlers();
+    void connectHandlers();
 
     void start();
     void checkAnswer();
@@ -45,16 +45,16 @@ private:
 
     // Enter in an answer entry: taken, and true, unless the quotient is
     // still empty, which the pupil is told; then the key goes on to `entry`.
-    bool TakeEnter(EntryEdit& entry);
-    void ShowNextProblem();
+    bool takeEnter(EntryEdit& entry);
+    void showNextProblem();
     // Empties the problem and both entries.
-    void ShowNoProblem();
-    void ShowTallies();
+    void showNoProblem();
+    void showTallies();
 
-    Drill& run;
-    PracticeDialogs& dialogs;
-    std::function<void()> beep;
+    Drill& m_run;
+    PracticeDialogs& m_dialogs;
+    std::function<void()> m_beep;
 
-    PracticeLayout ui;
-    bool fittedToFaces = false;
+    PracticeLayout m_ui;
+    bool m_fittedToFaces = false;
 };

@@ -13,14 +13,14 @@
 
 #include <string>
 
-void ShowResultsReport(QWidget* parent, ResultsWindow& results, const Drill& run)
+void showResultsReport(QWidget* parent, ResultsWindow& results, const Drill& run)
 {
-    const QString name = AskPupilName(parent, QString::fromStdString(ComputerName()));
+    const QString name = askPupilName(parent, QString::fromStdString(computerName()));
     // The rate takes the desktop's decimal separator, as Qt reads the locale.
     const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
     QStringList report;
-    for (const std::string& line : ReportLines(run, name.toStdString(), decimalSeparator))
+    for (const std::string& line : reportLines(run, name.toStdString(), decimalSeparator))
         report << QString::fromStdString(line);
-    results.SetReport(report);
-    ShowModal(results);
+    results.setReport(report);
+    showModal(results);
 }

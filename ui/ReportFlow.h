@@ -9,4 +9,4 @@ class ResultsWindow;
 // Asks the pupil's name (the computer's name offered; キャンセル keeps it),
 // hands `results` the run's report and shows it until it closes. `parent` is
 // the window the name prompt comes up over.
-void ShowResultsReport(QWidget* parent, ResultsWindow& results, const Drill& run);
+void showResultsReport(QWidget* parent, ResultsWindow& results, const Drill& run);

@@ -15,19 +15,19 @@
 #include <string>
 #include <vector>
 
-void SaveResultsFile(QWidget* parent, SaveDialog& dialog, const Drill& run)
+void saveResultsFile(QWidget* parent, SaveDialog& dialog, const Drill& run)
 {
-    if (ShowModal(dialog) != QDialog::Accepted)
+    if (showModal(dialog) != QDialog::Accepted)
         return;
     const QString chosen = dialog.selectedFiles().value(0);
     // The dialog offers the name as chosen, not as written, next time.
     dialog.selectFile(chosen);
 
-    const std::vector<std::string> lines = ResultsFileLines(run);
-    const QString target = QString::fromStdString(WithCsvExtension(chosen.toStdString()));
+    const std::vector<std::string> lines = resultsFileLines(run);
+    const QString target = QString::fromStdString(withCsvExtension(chosen.toStdString()));
     // The dialog asked about the name chosen; a different file written in its
     // place is asked about on its own.
-    if (target != chosen && QFileInfo::exists(target) && !ConfirmReplace(parent, dialog.windowTitle(), target))
+    if (target != chosen && QFileInfo::exists(target) && !confirmReplace(parent, dialog.windowTitle(), target))
         return;
-    WriteWholeFile(target, QByteArray::fromStdString(ResultsFileBytes(lines)));
+    writeWholeFile(target, QByteArray::fromStdString(resultsFileBytes(lines)));
 }

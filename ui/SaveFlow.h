@@ -11,4 +11,4 @@ class SaveDialog;
 // would replace. Nothing is written when the pupil cancels. Throws AppError
 // when the file cannot be written. `parent` is the window the question
 // comes up over.
-void SaveResultsFile(QWidget* parent, SaveDialog& dialog, const Drill& run);
+void saveResultsFile(QWidget* parent, SaveDialog& dialog, const Drill& run);

@@ -1,203 +1,203 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Words.h"
 
-QString ProgramTitle()
+QString programTitle()
 {
     return QStringLiteral("もくぴた");
 }
 
-QString DivideSignText()
+QString divideSignText()
 {
     return QStringLiteral("÷");
 }
 
-QString EqualsSignText()
+QString equalsSignText()
 {
     return QStringLiteral("=");
 }
 
-QString RemainderWordText()
+QString remainderWordText()
 {
     return QStringLiteral("あまり");
 }
 
-QString TallyBoxCaption()
+QString tallyBoxCaption()
 {
     return QStringLiteral("学習状況");
 }
 
-QString ProblemCountCaption()
+QString problemCountCaptionText()
 {
     return QStringLiteral("問題数：");
 }
 
-QString RightCountCaption()
+QString rightCountCaptionText()
 {
     return QStringLiteral("正解数：");
 }
 
-QString StartButtonCaption()
+QString startButtonCaption()
 {
     return QStringLiteral("れんしゅう　を　はじめる");
 }
 
-QString CheckButtonCaption()
+QString checkButtonCaption()
 {
     return QStringLiteral("こたえ　あわせ");
 }
 
-QString SaveButtonCaption()
+QString saveButtonCaption()
 {
     return QStringLiteral("ほぞん");
 }
 
-QString StartOverButtonCaption()
+QString startOverButtonCaption()
 {
     return QStringLiteral("はじめから　やりなおす");
 }
 
-QString ResultsButtonCaption()
+QString resultsButtonCaption()
 {
     return QStringLiteral("いんさつ");
 }
 
-QString QuitButtonCaption()
+QString quitButtonCaption()
 {
     return QStringLiteral("おわる");
 }
 
-QString DividendReadAs()
+QString dividendReadAs()
 {
     return QStringLiteral("わられるかず");
 }
 
-QString DivisorReadAs()
+QString divisorReadAs()
 {
     return QStringLiteral("わるかず");
 }
 
-QString QuotientReadAs()
+QString quotientReadAs()
 {
     return QStringLiteral("こたえ");
 }
 
-QString RemainderReadAs()
+QString remainderReadAs()
 {
     return QStringLiteral("あまり");
 }
 
-QString ProblemCountReadAs()
+QString problemCountReadAs()
 {
     return QStringLiteral("もんだいすう");
 }
 
-QString RightCountReadAs()
+QString rightCountReadAs()
 {
     return QStringLiteral("せいかいすう");
 }
 
-QString ProblemReadAs(int dividend, int divisor)
+QString problemReadAs(int dividend, int divisor)
 {
     return QStringLiteral("%1 わる %2").arg(dividend).arg(divisor);
 }
 
-QString PressStartMessage()
+QString pressStartMessage()
 {
     return QStringLiteral("「れんしゅう　を　はじめる」を　おしてね。");
 }
 
-QString RunFullMessage()
+QString runFullMessage()
 {
     return QStringLiteral("５００もん　ぜんぶ　おわったよ。けっかを　ほぞん　したり　いんさつ　したり　できるよ。");
 }
 
-QString AnswerPleaseMessage()
+QString answerPleaseMessage()
 {
     return QStringLiteral("こたえを　いれてね。");
 }
 
-QString QuitQuestionTitle()
+QString quitQuestionTitle()
 {
     return QStringLiteral("確認");
 }
 
-QString QuitQuestion()
+QString quitQuestion()
 {
     return QStringLiteral("本当に終了しますか");
 }
 
-QString QuitYesCaption()
+QString quitYesCaption()
 {
     return QStringLiteral("はい(&Y)");
 }
 
-QString QuitNoCaption()
+QString quitNoCaption()
 {
     return QStringLiteral("いいえ(&N)");
 }
 
-QString RightAnswerTitle()
+QString rightAnswerTitle()
 {
     return QStringLiteral("こたえ　あわせえ");
 }
 
-QString WrongAnswerTitle()
+QString wrongAnswerTitle()
 {
     return QStringLiteral("こたえ　あわせ");
 }
 
-QString RightVerdict()
+QString rightVerdict()
 {
     return QStringLiteral("せいかい");
 }
 
-QString WrongVerdict()
+QString wrongVerdict()
 {
     return QStringLiteral("まちがい");
 }
 
-QString AnswerLine(int quotient, int remainder)
+QString answerLine(int quotient, int remainder)
 {
     return QStringLiteral("こたえは[ ") + QString::number(quotient) + QStringLiteral(" あまり ")
            + QString::number(remainder) + QStringLiteral(" ]です。");
 }
 
-QString WrongVerdictWithAnswer(const QString& answerLine)
+QString wrongVerdictWithAnswer(const QString& answerLine)
 {
-    return WrongVerdict() + QStringLiteral("。") + answerLine;
+    return wrongVerdict() + QStringLiteral("。") + answerLine;
 }
 
-QString NamePromptTitle()
+QString namePromptTitle()
 {
     return QStringLiteral("名前の入力");
 }
 
-QString NamePromptText()
+QString namePromptText()
 {
     return QStringLiteral("名前を入れてください");
 }
 
-QString CancelCaption()
+QString cancelCaption()
 {
     return QStringLiteral("キャンセル");
 }
 
-QString ResultsTitle()
+QString resultsTitle()
 {
     return QStringLiteral("けっか");
 }
 
-QString PrintButtonCaption()
+QString printButtonCaption()
 {
     return QStringLiteral("いんさつする");
 }
 
-QString CloseResultsCaption()
+QString closeResultsCaption()
 {
     return QStringLiteral("おわる");
 }
 
-QString CsvFileFilter()
+QString csvFileFilter()
 {
     return QStringLiteral("CSVファイル(*.csv)");
 }

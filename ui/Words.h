@@ -7,63 +7,63 @@
 #include <QString>
 
 // The practice window.
-QString ProgramTitle();             // the window title, "もくぴた"
-QString DivideSignText();           // "÷"
-QString EqualsSignText();           // "="
-QString RemainderWordText();        // "あまり" between the two entries
-QString TallyBoxCaption();          // "学習状況"
-QString ProblemCountCaption();      // "問題数："
-QString RightCountCaption();        // "正解数："
-QString StartButtonCaption();       // "れんしゅう　を　はじめる"
-QString CheckButtonCaption();       // "こたえ　あわせ"
-QString SaveButtonCaption();        // "ほぞん"
-QString StartOverButtonCaption();   // "はじめから　やりなおす"
-QString ResultsButtonCaption();     // "いんさつ"
-QString QuitButtonCaption();        // "おわる"
+QString programTitle();             // the window title, "もくぴた"
+QString divideSignText();           // "÷"
+QString equalsSignText();           // "="
+QString remainderWordText();        // "あまり" between the two entries
+QString tallyBoxCaption();          // "学習状況"
+QString problemCountCaptionText();  // "問題数："
+QString rightCountCaptionText();    // "正解数："
+QString startButtonCaption();       // "れんしゅう　を　はじめる"
+QString checkButtonCaption();       // "こたえ　あわせ"
+QString saveButtonCaption();        // "ほぞん"
+QString startOverButtonCaption();   // "はじめから　やりなおす"
+QString resultsButtonCaption();     // "いんさつ"
+QString quitButtonCaption();        // "おわる"
 
 // What a screen reader calls the practice window's controls.
-QString DividendReadAs();       // "わられるかず"
-QString DivisorReadAs();        // "わるかず"
-QString QuotientReadAs();       // "こたえ"
-QString RemainderReadAs();      // "あまり"
-QString ProblemCountReadAs();   // "もんだいすう"
-QString RightCountReadAs();     // "せいかいすう"
+QString dividendReadAs();      // "わられるかず"
+QString divisorReadAs();       // "わるかず"
+QString quotientReadAs();      // "こたえ"
+QString remainderReadAs();     // "あまり"
+QString problemCountReadAs();  // "もんだいすう"
+QString rightCountReadAs();    // "せいかいすう"
 // A problem as a screen reader says it: "23 わる 5".
-QString ProblemReadAs(int dividend, int divisor);
+QString problemReadAs(int dividend, int divisor);
 
 // What the pupil is told in a message box.
 // When a check comes before the first problem.
-QString PressStartMessage();
+QString pressStartMessage();
 // Once all problems of a run are done.
-QString RunFullMessage();
+QString runFullMessage();
 // When Enter comes with the quotient still empty.
-QString AnswerPleaseMessage();
+QString answerPleaseMessage();
 // The quit question, its title and its two buttons.
-QString QuitQuestionTitle();   // "確認"
-QString QuitQuestion();        // "本当に終了しますか"
-QString QuitYesCaption();      // "はい(&Y)"
-QString QuitNoCaption();       // "いいえ(&N)"
+QString quitQuestionTitle();  // "確認"
+QString quitQuestion();       // "本当に終了しますか"
+QString quitYesCaption();     // "はい(&Y)"
+QString quitNoCaption();      // "いいえ(&N)"
 
 // The verdict dialogs.
-QString RightAnswerTitle();   // "こたえ　あわせえ"
-QString WrongAnswerTitle();   // "こたえ　あわせ"
+QString rightAnswerTitle();  // "こたえ　あわせえ"
+QString wrongAnswerTitle();  // "こたえ　あわせ"
 // The verdicts as a screen reader says them.
-QString RightVerdict();  // "せいかい"
-QString WrongVerdict();  // "まちがい"
+QString rightVerdict();  // "せいかい"
+QString wrongVerdict();  // "まちがい"
 // The wrong-answer dialog's line for the correct quotient and remainder.
-QString AnswerLine(int quotient, int remainder);
+QString answerLine(int quotient, int remainder);
 // The wrong verdict with its answer line, as a screen reader says it.
-QString WrongVerdictWithAnswer(const QString& answerLine);
+QString wrongVerdictWithAnswer(const QString& answerLine);
 
 // The name prompt before the report.
-QString NamePromptTitle();     // "名前の入力"
-QString NamePromptText();      // "名前を入れてください"
-QString CancelCaption();       // "キャンセル"
+QString namePromptTitle();  // "名前の入力"
+QString namePromptText();   // "名前を入れてください"
+QString cancelCaption();    // "キャンセル"
 
 // The results window.
-QString ResultsTitle();              // "けっか"
-QString PrintButtonCaption();        // "いんさつする"
-QString CloseResultsCaption();       // "おわる"
+QString resultsTitle();         // "けっか"
+QString printButtonCaption();   // "いんさつする"
+QString closeResultsCaption();  // "おわる"
 
 // The save dialog's file type.
-QString CsvFileFilter();   // "CSVファイル(*.csv)"
+QString csvFileFilter();  // "CSVファイル(*.csv)"

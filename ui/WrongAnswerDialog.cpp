@@ -13,28 +13,28 @@
 
 WrongAnswerDialog::WrongAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 {
-    panel = LayOutDialog(*this, WrongAnswerTitle(), {205, 222});
-    picture = MakeMarkPicture(panel, WrongMarkJpeg(), {12, 16, 177, 153});
+    m_panel = layOutDialog(*this, wrongAnswerTitle(), {205, 222});
+    m_picture = makeMarkPicture(m_panel, wrongMarkJpeg(), {12, 16, 177, 153});
     // What the cross means, for a pupil who cannot see it: read as the
     // dialog opens, with the answer line once there is one.
-    picture->setAccessibleName(WrongVerdict());
-    setAccessibleDescription(WrongVerdict());
+    m_picture->setAccessibleName(wrongVerdict());
+    setAccessibleDescription(wrongVerdict());
 
-    answerLabel = new QLabel(panel);
-    answerLabel->setObjectName(QStringLiteral("Label1"));
-    answerLabel->setFont(PixelFont(kPGothic, 16, true));
-    answerLabel->setGeometry(16, 176, 51, 16);
+    m_answerLabel = new QLabel(m_panel);
+    m_answerLabel->setObjectName(QStringLiteral("Label1"));
+    m_answerLabel->setFont(pixelFont(kPGothic, 16, true));
+    m_answerLabel->setGeometry(16, 176, 51, 16);
 
-    okButton = MakeOkButton(panel, 64, 192);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = makeOkButton(m_panel, 64, 192);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    CentreOnScreenOf(*this, parent);
+    centreOnScreenOf(*this, parent);
 }
 
-void WrongAnswerDialog::SetAnswerLine(const QString& line)
+void WrongAnswerDialog::setAnswerLine(const QString& line)
 {
     // The label grows to the right with its text; the dialog keeps its size.
-    answerLabel->setText(line);
-    answerLabel->adjustSize();
-    setAccessibleDescription(WrongVerdictWithAnswer(line));
+    m_answerLabel->setText(line);
+    m_answerLabel->adjustSize();
+    setAccessibleDescription(wrongVerdictWithAnswer(line));
 }

@@ -27,10 +27,22 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Where a helper was armed, for the failure it reports: the file and line of
+// the call, taken as std::source_location takes them (the default arguments
+// are those of the outermost call). std::source_location itself does not
+// compile with this C++ library under the clang of the style check.
+struct ArmedAt {
+    static ArmedAt current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
+    {
+        return {file, line};
+    }
+    const char* file;
+    unsigned line;
+};
 
 // One dialog as it was when it opened.
 struct SeenDialog {
@@ -46,8 +58,8 @@ public:
     ModalWatcher()
     {
         qApp->installEventFilter(this);
-        look_.setInterval(50);
-        QObject::connect(&look_, &QTimer::timeout, &look_, [this] { LookForUnanswered(); });
+        m_look.setInterval(50);
+        QObject::connect(&m_look, &QTimer::timeout, &m_look, [this] { lookForUnanswered(); });
     }
     ~ModalWatcher() override { qApp->removeEventFilter(this); }
     ModalWatcher(const ModalWatcher&) = delete;
@@ -62,7 +74,7 @@ public:
     QStringList closedUnanswered;
 
     // The dialogs of this class that opened.
-    int Count(const QString& className) const
+    int count(const QString& className) const
     {
         int n = 0;
         for (const SeenDialog& d : seen)
@@ -74,10 +86,10 @@ public:
     // `limitMs` without being answered, far longer than a pupil takes. The
     // answer dialogs come back again and again; each showing has its own
     // time.
-    void CloseUnansweredAfter(int limitMs)
+    void closeUnansweredAfter(int limitMs)
     {
-        limitMs_ = limitMs;
-        look_.start();
+        m_limitMs = limitMs;
+        m_look.start();
     }
 
 protected:
@@ -85,7 +97,7 @@ protected:
     {
         if (event->type() != QEvent::Show || !watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
             return false;
-        ++showings_;
+        ++m_showings;
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (!dialog)
             return false;
@@ -105,16 +117,16 @@ protected:
     }
 
 private:
-    void LookForUnanswered()
+    void lookForUnanswered()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != current_ || showings_ != currentShowing_) {
-            current_ = modal;
-            currentShowing_ = showings_;
-            since_.start();
+        if (modal != m_current || m_showings != m_currentShowing) {
+            m_current = modal;
+            m_currentShowing = m_showings;
+            m_since.start();
             return;
         }
-        if (modal && since_.elapsed() > limitMs_) {
+        if (modal && m_since.elapsed() > m_limitMs) {
             QString what = QString::fromLatin1(modal->metaObject()->className());
             if (auto* box = qobject_cast<QMessageBox*>(modal))
                 what += QStringLiteral(": ") + box->text();
@@ -123,12 +135,12 @@ private:
         }
     }
 
-    QTimer look_;
-    int limitMs_ = 0;
-    QPointer<QWidget> current_;
-    long showings_ = 0;
-    long currentShowing_ = 0;
-    QElapsedTimer since_;
+    QTimer m_look;
+    int m_limitMs = 0;
+    QPointer<QWidget> m_current;
+    long m_showings = 0;
+    long m_currentShowing = 0;
+    QElapsedTimer m_since;
 };
 
 template <typename Window = QWidget>
@@ -136,17 +148,15 @@ class ModalAnswer {
 public:
     using Answer = std::function<void(Window*)>;
 
-    explicit ModalAnswer(Answer answer, int timeoutMs = 5000,
-                         std::source_location armed = std::source_location::current())
-        : state_(std::make_shared<State>()), armed_(armed)
+    explicit ModalAnswer(Answer answer, int timeoutMs = 5000, ArmedAt armed = ArmedAt::current())
+        : m_state(std::make_shared<State>()), m_armed(armed)
     {
-        state_->answer = std::move(answer);
-        state_->timeoutMs = timeoutMs;
-        state_->clock.start();
-        Poll(state_);
+        m_state->answer = std::move(answer);
+        m_state->timeoutMs = timeoutMs;
+        m_state->clock.start();
+        poll(m_state);
     }
-    ModalAnswer(ModalAnswer&& other) noexcept
-        : state_(std::exchange(other.state_, nullptr)), armed_(other.armed_)
+    ModalAnswer(ModalAnswer&& other) noexcept : m_state(std::exchange(other.m_state, nullptr)), m_armed(other.m_armed)
     {
     }
     ModalAnswer(const ModalAnswer&) = delete;
@@ -155,29 +165,29 @@ public:
 
     ~ModalAnswer()
     {
-        if (!state_)
+        if (!m_state)
             return;
-        state_->stopped = true;
-        if (state_->answered)
+        m_state->stopped = true;
+        if (m_state->answered)
             return;
         const std::string what = std::string("no ") + Window::staticMetaObject.className() + " came to be answered";
         if (QTest::currentTestFunction())
-            QTest::qFail(what.c_str(), armed_.file_name(), static_cast<int>(armed_.line()));
+            QTest::qFail(what.c_str(), m_armed.file, static_cast<int>(m_armed.line));
         else
-            qCritical("%s:%u: %s", armed_.file_name(), armed_.line(), what.c_str());
+            qCritical("%s:%u: %s", m_armed.file, m_armed.line, what.c_str());
     }
 
     // True once the answer has run.
-    bool Answered() const { return state_->answered; }
+    bool answered() const { return m_state->answered; }
     // True when the answer did not close the window and the helper had to.
-    bool LeftOpen() const { return state_->leftOpen; }
+    bool leftOpen() const { return m_state->leftOpen; }
     // The class of the window that was answered, as its meta-object names it.
-    QString AnsweredClass() const { return state_->answeredClass; }
+    QString answeredClass() const { return m_state->answeredClass; }
     // Whether the window answered was of type Other.
     template <typename Other>
-    bool AnsweredA() const
+    bool answeredA() const
     {
-        return state_->answeredClass == QLatin1String(Other::staticMetaObject.className());
+        return m_state->answeredClass == QLatin1String(Other::staticMetaObject.className());
     }
 
 private:
@@ -191,24 +201,24 @@ private:
         QString answeredClass;
     };
 
-    static void Poll(std::shared_ptr<State> state)
+    static void poll(std::shared_ptr<State> state)
     {
         QTimer::singleShot(10, [state] {
             if (state->stopped)
                 return;
             QWidget* modal = QApplication::activeModalWidget();
             // Keys and access keys reach a window only once it is active.
-            Window* wanted = modal && modal->isVisible() && modal->isActiveWindow() ? qobject_cast<Window*>(modal)
-                                                                                    : nullptr;
+            Window* wanted =
+                modal && modal->isVisible() && modal->isActiveWindow() ? qobject_cast<Window*>(modal) : nullptr;
             if (wanted) {
                 state->answered = true;
                 state->answeredClass = QString::fromLatin1(modal->metaObject()->className());
                 state->answer(wanted);
-                WatchClosing(state, QPointer<QWidget>(modal));
+                watchClosing(state, QPointer<QWidget>(modal));
                 return;
             }
             if (state->clock.elapsed() < state->timeoutMs)
-                Poll(state);
+                poll(state);
             else if (modal)
                 modal->close();  // never leave a test hanging
         });
@@ -216,23 +226,23 @@ private:
 
     // An answer that did not close the window must fail the test, not hang
     // it: past the time limit the window is closed.
-    static void WatchClosing(std::shared_ptr<State> state, QPointer<QWidget> modal)
+    static void watchClosing(std::shared_ptr<State> state, QPointer<QWidget> modal)
     {
         state->clock.restart();
-        QTimer::singleShot(10, [state, modal] { StillOpen(state, modal); });
+        QTimer::singleShot(10, [state, modal] { stillOpen(state, modal); });
     }
-    static void StillOpen(std::shared_ptr<State> state, QPointer<QWidget> modal)
+    static void stillOpen(std::shared_ptr<State> state, QPointer<QWidget> modal)
     {
         if (!modal || !modal->isVisible())
             return;
         if (state->clock.elapsed() < state->timeoutMs) {
-            QTimer::singleShot(10, [state, modal] { StillOpen(state, modal); });
+            QTimer::singleShot(10, [state, modal] { stillOpen(state, modal); });
             return;
         }
         state->leftOpen = true;
         modal->close();
     }
 
-    std::shared_ptr<State> state_;
-    std::source_location armed_;
+    std::shared_ptr<State> m_state;
+    ArmedAt m_armed;
 };

@@ -13,20 +13,20 @@ class UnexpectedErrorBox {
 public:
     UnexpectedErrorBox()
     {
-        watch_.setInterval(10);
-        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] {
+        m_watch.setInterval(10);
+        QObject::connect(&m_watch, &QTimer::timeout, &m_watch, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box && box->isVisible()) {
-                text_ = box->text();
+                m_text = box->text();
                 box->close();
             }
         });
-        watch_.start();
+        m_watch.start();
     }
     // The text of the box that came up; empty when none did.
-    QString Text() const { return text_; }
+    QString text() const { return m_text; }
 
 private:
-    QString text_;
-    QTimer watch_;
+    QString m_text;
+    QTimer m_watch;
 };

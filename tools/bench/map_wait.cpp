@@ -26,7 +26,7 @@
 
 namespace {
 
-double NowMs()
+double nowMs()
 {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -35,10 +35,13 @@ double NowMs()
 
 // A window may be gone by the time its property is read; that is no reason
 // to stop the measurement.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
 
 // The process id a client wrote on its window; 0 when it wrote none.
-pid_t WindowPid(Display* display, Window window, Atom netWmPid)
+pid_t windowPid(Display* display, Window window, Atom netWmPid)
 {
     Atom type = None;
     int format = 0;
@@ -46,8 +49,7 @@ pid_t WindowPid(Display* display, Window window, Atom netWmPid)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     pid_t pid = 0;
-    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data)
+    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
             == Success
         && data && type == XA_CARDINAL && format == 32 && count == 1)
         pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
@@ -58,14 +60,14 @@ pid_t WindowPid(Display* display, Window window, Atom netWmPid)
 
 // Ends the child and returns its resource usage; SIGKILL if SIGTERM is not
 // heeded within two seconds.
-rusage EndChild(pid_t child)
+rusage endChild(pid_t child)
 {
     rusage usage{};
     int status = 0;
     kill(child, SIGTERM);
-    const double deadline = NowMs() + 2000;
+    const double deadline = nowMs() + 2000;
     while (wait4(child, &status, WNOHANG, &usage) == 0) {
-        if (NowMs() > deadline) {
+        if (nowMs() > deadline) {
             kill(child, SIGKILL);
             wait4(child, &status, 0, &usage);
             break;
@@ -75,7 +77,7 @@ rusage EndChild(pid_t child)
     return usage;
 }
 
-[[noreturn]] void Usage()
+[[noreturn]] void usage()
 {
     std::fprintf(stderr, "usage: bench_map_wait [--settle-ms N] [--timeout-ms N] <program> [arguments...]\n");
     std::exit(2);
@@ -95,18 +97,18 @@ int main(int argc, char** argv)
         else if (option == "--timeout-ms")
             timeoutMs = std::atoi(argv[first + 1]);
         else
-            Usage();
+            usage();
         first += 2;
     }
     if (first >= argc)
-        Usage();
+        usage();
 
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "bench_map_wait: cannot open display %s\n", XDisplayName(nullptr));
         return 1;
     }
-    XSetErrorHandler(IgnoreXError);
+    XSetErrorHandler(ignoreXError);
     const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
     // Every top-level window is a child of the root: its map is reported
     // here. The selection must be in place at the server before the child
@@ -114,7 +116,7 @@ int main(int argc, char** argv)
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    const double startedAt = NowMs();
+    const double startedAt = nowMs();
     const pid_t child = fork();
     if (child < 0) {
         std::perror("bench_map_wait: fork");
@@ -135,10 +137,10 @@ int main(int argc, char** argv)
             XNextEvent(display, &event);
             if (event.type != MapNotify || event.xmap.override_redirect)
                 continue;
-            const double at = NowMs();
+            const double at = nowMs();
             // Nothing else runs on the benchmark's own display, but a window
             // that says whose it is must be the child's.
-            const pid_t owner = WindowPid(display, event.xmap.window, netWmPid);
+            const pid_t owner = windowPid(display, event.xmap.window, netWmPid);
             if (owner == child || owner == 0) {
                 mappedAt = at;
                 break;
@@ -152,8 +154,8 @@ int main(int argc, char** argv)
                          status);
             return 1;
         }
-        if (NowMs() - startedAt > timeoutMs) {
-            EndChild(child);
+        if (nowMs() - startedAt > timeoutMs) {
+            endChild(child);
             std::fprintf(stderr, "bench_map_wait: %s showed no window within %d ms\n", argv[first], timeoutMs);
             return 1;
         }
@@ -163,7 +165,7 @@ int main(int argc, char** argv)
 
     if (settleMs > 0)
         usleep(static_cast<useconds_t>(settleMs) * 1000);
-    const rusage usage = EndChild(child);
+    const rusage usage = endChild(child);
     XCloseDisplay(display);
 
     std::printf("map_ms %.3f\n", mappedAt - startedAt);

@@ -28,7 +28,7 @@
 #include <vector>
 
 // Where a key typed now goes first.
-inline QWidget* KeyTarget(QWidget* window)
+inline QWidget* keyTarget(QWidget* window)
 {
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->window() == window)
@@ -39,21 +39,20 @@ inline QWidget* KeyTarget(QWidget* window)
 // Arms a helper that presses Enter in the next modal window of type Window,
 // as a pupil does.
 template <typename Window = QWidget>
-ModalAnswer<Window> PressEnterInNext(std::function<void(Window*)> look = {},
-                                     std::source_location armed = std::source_location::current())
+ModalAnswer<Window> pressEnterInNext(std::function<void(Window*)> look = {}, ArmedAt armed = ArmedAt::current())
 {
     return ModalAnswer<Window>(
         [look](Window* modal) {
             if (look)
                 look(modal);
-            QTest::keyClick(KeyTarget(modal), Qt::Key_Return);
+            QTest::keyClick(keyTarget(modal), Qt::Key_Return);
         },
         5000, armed);
 }
 
 // Types one character as a key press with that text, which is how a
 // full-width digit arrives when the input method cannot take it.
-inline void TypeCharacter(QWidget* widget, QChar ch, Qt::Key key = Qt::Key_unknown)
+inline void typeCharacter(QWidget* widget, QChar ch, Qt::Key key = Qt::Key_unknown)
 {
     QTest::sendKeyEvent(QTest::Press, widget, key, QString(ch), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, widget, key, QString(ch), Qt::NoModifier);
@@ -65,57 +64,57 @@ inline void TypeCharacter(QWidget* widget, QChar ch, Qt::Key key = Qt::Key_unkno
 class PracticeFixture {
 public:
     PracticeFixture()
-        : program(Desktop{[this] { return now; }, [this] { ++beeps; }, {}}), practice(&program.Practice())
+        : program(Desktop{[this] { return now; }, [this] { ++beeps; }, {}}), practice(&program.practice())
     {
-        program.Practice().show();
-        program.Practice().activateWindow();
-        ready = QTest::qWaitForWindowActive(&program.Practice());
+        program.practice().show();
+        program.practice().activateWindow();
+        ready = QTest::qWaitForWindowActive(&program.practice());
     }
     PracticeFixture(const PracticeFixture&) = delete;
     PracticeFixture& operator=(const PracticeFixture&) = delete;
 
-    const Drill& Run() const { return program.Run(); }
+    const Drill& run() const { return program.run(); }
     // The problem shown now; fails the test without one.
-    Problem Shown() const
+    Problem shown() const
     {
-        const auto shown = Run().ShownProblem();
+        const auto shown = run().shownProblem();
         if (!shown)
             QTest::qFail("no problem is shown", __FILE__, __LINE__);
         return shown.value_or(Problem{});
     }
     // The k-th problem of the run (from 1), answered or passed over.
-    Problem Answered(int k) const { return Run().Answered()[static_cast<std::size_t>(k - 1)]; }
+    Problem answered(int k) const { return run().answered()[static_cast<std::size_t>(k - 1)]; }
 
     // Starts a run whose first problems are these, as the pupil does: the
     // start button, pressed at a time of day that draws them.
-    void StartWith(const std::vector<ShownDivision>& problems)
+    void startWith(const std::vector<ShownDivision>& problems)
     {
-        now = TimeDrawing(problems);
+        now = timeDrawing(problems);
         QTest::mouseClick(practice.startButton, Qt::LeftButton);
     }
 
     // Plays the problem shown by keys: the pupil types the two numbers,
     // pressing Enter after each and in the verdict.
-    void Play(const QString& quotient, const QString& remainder)
+    void play(const QString& quotient, const QString& remainder)
     {
         QTest::keyClicks(practice.quotientEdit, quotient);
         QTest::keyClick(practice.quotientEdit, Qt::Key_Return);
         QTest::keyClicks(practice.remainderEdit, remainder);
-        auto verdict = PressEnterInNext<VerdictDialog>();
+        auto verdict = pressEnterInNext<VerdictDialog>();
         QTest::keyClick(practice.remainderEdit, Qt::Key_Return);
     }
 
     // 23 ÷ 5 answered 4 remainder 3 (right), 17 ÷ 3 answered 4 remainder 2
     // (wrong), and the third problem shown.
-    void PlayTwoAnswersByKeys()
+    void playTwoAnswersByKeys()
     {
-        now = TimeDrawing(kTwoAnswerProblems);
+        now = timeDrawing(kTwoAnswerProblems);
         QTest::keyClick(practice.startButton, Qt::Key_Return);
         QCOMPARE(practice.dividendField->text(), QStringLiteral("23"));
-        Play("4", "3");
+        play("4", "3");
         QCOMPARE(practice.dividendField->text(), QStringLiteral("17"));
-        Play("4", "2");
-        QCOMPARE(Run().ShownNumber(), 3);
+        play("4", "2");
+        QCOMPARE(run().shownNumber(), 3);
     }
 
     TimeOfDay now;
@@ -134,14 +133,14 @@ class PracticeTest : public QObject {
     Q_OBJECT
 
 protected:
-    std::unique_ptr<PracticeFixture> fixture;
+    std::unique_ptr<PracticeFixture> m_fixture;
 
 protected slots:
-    void initTestCase() { PrepareLook(); }
+    void initTestCase() { prepareLook(); }
     void init()
     {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
+        m_fixture = std::make_unique<PracticeFixture>();
+        QVERIFY(m_fixture->ready);
     }
-    void cleanup() { fixture.reset(); }
+    void cleanup() { m_fixture.reset(); }
 };

@@ -20,28 +20,28 @@ struct Opened {
 
 // Answers the name prompt with `answer`, then looks at the results window
 // and closes it with its close box.
-ModalAnswer<NamePrompt> AnswerNamePrompt(const std::function<void(NamePrompt*)>& answer, Opened& opened,
+ModalAnswer<NamePrompt> answerNamePrompt(const std::function<void(NamePrompt*)>& answer, Opened& opened,
                                          std::shared_ptr<ModalAnswer<ResultsWindow>>& results)
 {
     return ModalAnswer<NamePrompt>([&, answer](NamePrompt* prompt) {
         results = std::make_shared<ModalAnswer<ResultsWindow>>([&](ResultsWindow* window) {
             opened.shown = true;
-            opened.lines = window->ShownLines();
+            opened.lines = window->shownLines();
             window->close();
         });
         answer(prompt);
     });
 }
 
-QLineEdit* NameEdit(NamePrompt* prompt)
+QLineEdit* nameEdit(NamePrompt* prompt)
 {
-    return Control<QLineEdit>(prompt, "nameEdit");
+    return control<QLineEdit>(prompt, "nameEdit");
 }
 
-void TypeNameAndPressOk(NamePrompt* prompt)
+void typeNameAndPressOk(NamePrompt* prompt)
 {
-    NameEdit(prompt)->setText(QStringLiteral("はなこ"));
-    QTest::keyClick(NameEdit(prompt), Qt::Key_Return);
+    nameEdit(prompt)->setText(QStringLiteral("はなこ"));
+    QTest::keyClick(nameEdit(prompt), Qt::Key_Return);
 }
 
 }  // namespace
@@ -49,24 +49,24 @@ void TypeNameAndPressOk(NamePrompt* prompt)
 class TestResultsButton : public PracticeTest {
     Q_OBJECT
 
-    Opened OpenResults(const std::function<void(NamePrompt*)>& answer)
+    Opened openResults(const std::function<void(NamePrompt*)>& answer)
     {
         Opened opened;
         std::shared_ptr<ModalAnswer<ResultsWindow>> results;
-        auto prompt = AnswerNamePrompt(answer, opened, results);
-        QTest::mouseClick(fixture->practice.resultsButton, Qt::LeftButton);
-        [&] { QVERIFY(prompt.Answered()); }();
+        auto prompt = answerNamePrompt(answer, opened, results);
+        QTest::mouseClick(m_fixture->practice.resultsButton, Qt::LeftButton);
+        [&] { QVERIFY(prompt.answered()); }();
         return opened;
     }
 
 private slots:
     void playedRunFillsTheReport()
     {
-        fixture->PlayTwoAnswersByKeys();
-        const Opened opened = OpenResults(TypeNameAndPressOk);
+        m_fixture->playTwoAnswersByKeys();
+        const Opened opened = openResults(typeNameAndPressOk);
         QVERIFY(opened.shown);
-        QCOMPARE(opened.lines, TwoAnswersReport(QStringLiteral("はなこ")));
-        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
+        QCOMPARE(opened.lines, twoAnswersReport(QStringLiteral("はなこ")));
+        QCOMPARE(m_fixture->dialogs.count("QMessageBox"), 0);
     }
 
     // The rate takes the decimal separator of the desktop's locale.
@@ -85,8 +85,8 @@ private slots:
         QFETCH(QString, rate);
         const QLocale before;
         QLocale::setDefault(desktop);
-        fixture->PlayTwoAnswersByKeys();
-        const Opened opened = OpenResults(TypeNameAndPressOk);
+        m_fixture->playTwoAnswersByKeys();
+        const Opened opened = openResults(typeNameAndPressOk);
         QLocale::setDefault(before);
         QVERIFY(opened.shown);
         QCOMPARE(opened.lines.value(2),
@@ -108,23 +108,23 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, edited);
-        QTest::keyClick(fixture->practice.startButton, Qt::Key_Return);
+        QTest::keyClick(m_fixture->practice.startButton, Qt::Key_Return);
         QString offered;
-        const Opened opened = OpenResults([&](NamePrompt* prompt) {
-            offered = NameEdit(prompt)->text();
-            NameEdit(prompt)->setText(QStringLiteral("はなこ"));
+        const Opened opened = openResults([&](NamePrompt* prompt) {
+            offered = nameEdit(prompt)->text();
+            nameEdit(prompt)->setText(QStringLiteral("はなこ"));
             if (how == "ok")
-                QTest::mouseClick(Control<QPushButton>(prompt, "okButton"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(prompt, "okButton"), Qt::LeftButton);
             else if (how == "enter")
-                QTest::keyClick(NameEdit(prompt), Qt::Key_Return);
+                QTest::keyClick(nameEdit(prompt), Qt::Key_Return);
             else if (how == "cancel")
-                QTest::mouseClick(Control<QPushButton>(prompt, "cancelButton"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(prompt, "cancelButton"), Qt::LeftButton);
             else if (how == "esc")
-                QTest::keyClick(NameEdit(prompt), Qt::Key_Escape);
+                QTest::keyClick(nameEdit(prompt), Qt::Key_Escape);
             else
                 prompt->close();
         });
-        const QString host = QString::fromStdString(ComputerName());
+        const QString host = QString::fromStdString(computerName());
         QCOMPARE(offered, host);
         QVERIFY(opened.shown);
         const QString name = edited ? QStringLiteral("はなこ") : host;
@@ -142,25 +142,25 @@ private slots:
     {
         QFETCH(bool, started);
         if (started)
-            QTest::keyClick(fixture->practice.startButton, Qt::Key_Return);
-        const Opened opened = OpenResults(TypeNameAndPressOk);
+            QTest::keyClick(m_fixture->practice.startButton, Qt::Key_Return);
+        const Opened opened = openResults(typeNameAndPressOk);
         QVERIFY(opened.shown);
         QCOMPARE(opened.lines.size(), 4);
         QCOMPARE(opened.lines[2], QStringLiteral("       もんだい数：0   せいかい数： 0   せいとう率：なし"));
-        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
+        QCOMPARE(m_fixture->dialogs.count("QMessageBox"), 0);
     }
 
     // Closed with its close box, the window keeps its text until the next
     // press of the results button lays the report out anew.
     void reportIsLaidOutAnewEachTime()
     {
-        fixture->PlayTwoAnswersByKeys();
-        OpenResults(TypeNameAndPressOk);
-        ResultsWindow* results = TopLevelWindow<ResultsWindow>();
+        m_fixture->playTwoAnswersByKeys();
+        openResults(typeNameAndPressOk);
+        ResultsWindow* results = topLevelWindow<ResultsWindow>();
         QVERIFY(results);
-        QCOMPARE(results->ShownLines().size(), 6);
-        Control<QPlainTextEdit>(results, "Memo1")->appendPlainText(QStringLiteral("かきこみ"));
-        const Opened again = OpenResults(TypeNameAndPressOk);
+        QCOMPARE(results->shownLines().size(), 6);
+        control<QPlainTextEdit>(results, "Memo1")->appendPlainText(QStringLiteral("かきこみ"));
+        const Opened again = openResults(typeNameAndPressOk);
         QCOMPARE(again.lines.size(), 6);
         QVERIFY(!again.lines.contains(QStringLiteral("かきこみ")));
     }

@@ -26,19 +26,21 @@ protected:
             window_.removeEventFilter(this);
             // The top-level window is painted first in its pass; the rest of
             // the pass and the flush come before a queued call.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    const std::function<void()> step = std::move(step_);
-                    deleteLater();
-                    step();
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { RunStep(); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    // Out of line, so that a profile can be cut where the first picture is
+    // done (the start-up benchmark counts instructions up to this call).
+    [[gnu::noinline]] void RunStep()
+    {
+        const std::function<void()> step = std::move(step_);
+        deleteLater();
+        step();
+    }
+
     QWidget& window_;
     std::function<void()> step_;
 };

@@ -9,6 +9,8 @@
 //   map_ms <milliseconds from fork to the MapNotify of the window>
 //   frame_ms <milliseconds from fork to the last damage of the first frame>
 //   frame_damages <how many damage reports made up the first frame>
+//   frame_cpu_ms <the program's processor time, all its threads, user and
+//                 system, when the first frame's last damage was reported>
 //   maxrss_kib <the program's ru_maxrss>
 // and with --trace, one "damage_ms <ms> <x> <y> <width> <height>" line for
 // every damage report on the window up to the end.
@@ -35,6 +37,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,6 +94,29 @@ rusage EndChild(pid_t child)
     return usage;
 }
 
+// The processor time every thread of `pid` has had so far, in milliseconds,
+// as the scheduler counts it (nanoseconds, user and system time together).
+double ProcessorMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    double total = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        if (FILE* stat = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
+            unsigned long long onCpuNs = 0;
+            if (std::fscanf(stat, "%llu", &onCpuNs) == 1)
+                total += static_cast<double>(onCpuNs) / 1e6;
+            std::fclose(stat);
+        }
+    }
+    closedir(dir);
+    return total;
+}
+
 [[noreturn]] void Usage()
 {
     std::fprintf(stderr,
@@ -101,6 +127,7 @@ rusage EndChild(pid_t child)
 
 struct DamageReport {
     double atMs;
+    double processorMs;  // the program's, when the report came
     XRectangle area;
 };
 
@@ -177,6 +204,7 @@ int main(int argc, char** argv)
     std::vector<DamageReport> damages;
     std::size_t frameDamages = 0;
     double frameAt = -1;
+    double frameProcessorMs = -1;
     const int fd = ConnectionNumber(display);
     for (;;) {
         while (XPending(display) > 0) {
@@ -199,7 +227,7 @@ int main(int argc, char** argv)
             } else if (event.type == damageEvent + XDamageNotify) {
                 const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
                 if (mappedAt >= 0 && notify.drawable == window)
-                    damages.push_back({at, notify.area});
+                    damages.push_back({at, ProcessorMs(child), notify.area});
             }
         }
         const double now = NowMs();
@@ -207,6 +235,7 @@ int main(int argc, char** argv)
         if (frameAt < 0 && !damages.empty() && now - damages.back().atMs >= quietMs) {
             frameDamages = damages.size();
             frameAt = damages.back().atMs;
+            frameProcessorMs = damages.back().processorMs;
         }
         if (frameAt >= 0 && now >= mappedAt + settleMs)
             break;
@@ -232,6 +261,7 @@ int main(int argc, char** argv)
     std::printf("map_ms %.3f\n", mappedAt - startedAt);
     std::printf("frame_ms %.3f\n", frameAt - startedAt);
     std::printf("frame_damages %zu\n", frameDamages);
+    std::printf("frame_cpu_ms %.3f\n", frameProcessorMs);
     std::printf("maxrss_kib %ld\n", usage.ru_maxrss);
     if (trace)
         for (const DamageReport& d : damages)

@@ -9,6 +9,7 @@
 #include "EntryEdit.h"
 #include "ErrorGuard.h"
 #include "FileWriter.h"
+#include "FirstPaint.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "NamePrompt.h"
@@ -147,8 +148,9 @@ NumberField* MakeNumberField(QWidget* parent, const char* designId, const QRect&
 
 // The widest text a field holds must show whole. The installed stand-in for
 // the designer's face may draw digits wider than the field has room for;
-// then the face is narrowed just enough, keeping its height.
-void FitWidestText(QLineEdit* edit, const QString& widest)
+// then the face is narrowed just enough, keeping its height. The face the
+// field needs, which is its own when the text fits.
+QFont FaceForWidestText(const QLineEdit* edit, const QString& widest)
 {
     QStyleOptionFrame option;
     option.initFrom(edit);
@@ -158,11 +160,17 @@ void FitWidestText(QLineEdit* edit, const QString& widest)
     // the text as soon as the cursor after it reaches the last column.
     const int room = contents.width() - edit->textMargins().left() - edit->textMargins().right() - 4 - 1;
     const int needed = QFontMetrics(edit->font()).horizontalAdvance(widest);
-    if (needed <= room || room <= 0)
-        return;
-    QFont narrowed = edit->font();
-    narrowed.setStretch(100 * room / needed);
-    edit->setFont(narrowed);
+    QFont face = edit->font();
+    if (needed > room && room > 0)
+        face.setStretch(100 * room / needed);
+    return face;
+}
+
+void FitWidestText(QLineEdit* edit, const QString& widest)
+{
+    const QFont face = FaceForWidestText(edit, widest);
+    if (face != edit->font())
+        edit->setFont(face);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* designId, const QString& caption, const QRect& geometry)
@@ -268,22 +276,42 @@ void PracticeWindow::BuildControls()
 
     // The save dialog is built at the first save: Qt's file dialog costs more
     // to build than the rest of the window, and most runs are never saved.
-    // The labels and fields take their sizes from the faces once the window
-    // is exposed (FitToFaces).
+    // The labels take their sizes from the faces once the window is exposed
+    // (FitLabelsToFaces), the fields their faces once something is to be
+    // drawn in them (FitFieldsToFaces).
 }
 
-void PracticeWindow::FitToFaces()
+void PracticeWindow::FitLabelsToFaces()
 {
-    fittedToFaces = true;
-    // Two digits in the dividend and in the answers, one in the divisor.
-    FitWidestText(dividendField, QStringLiteral("88"));
-    FitWidestText(divisorField, QStringLiteral("8"));
-    FitWidestText(quotientEdit, QStringLiteral("88"));
-    FitWidestText(remainderEdit, QStringLiteral("88"));
+    labelsFitted = true;
     const std::initializer_list<QLabel*> labels{divideSign,        equalsSign,        remainderWord, problemCountCaption,
                                                 problemCountLabel, rightCountCaption, rightCountLabel};
     for (QLabel* label : labels)
         RefitLabel(label);
+}
+
+// Two digits in the dividend and in the answers, one in the divisor.
+void PracticeWindow::FitFieldsToFaces()
+{
+    if (fieldsFitted)
+        return;
+    fieldsFitted = true;
+    FitWidestText(dividendField, QStringLiteral("88"));
+    FitWidestText(divisorField, QStringLiteral("8"));
+    FitWidestText(quotientEdit, QStringLiteral("88"));
+    FitWidestText(remainderEdit, QStringLiteral("88"));
+}
+
+void PracticeWindow::LoadFieldFaces()
+{
+    if (fieldsFitted)
+        return;
+    // Measuring once loads a face; the fields then find it loaded.
+    for (const auto& [field, widest] : {std::pair<QLineEdit*, QString>{dividendField, QStringLiteral("88")},
+                                        {divisorField, QStringLiteral("8")},
+                                        {quotientEdit, QStringLiteral("88")},
+                                        {remainderEdit, QStringLiteral("88")}})
+        QFontMetrics(FaceForWidestText(field, widest)).height();
 }
 
 void PracticeWindow::SetFocusOrder()
@@ -312,6 +340,18 @@ void PracticeWindow::ConnectHandlers()
         [this](QChar& key) { Guarded(this, [this, &key] { quotientKeyPress(key); }); });
     remainderEdit->SetKeyPressHandler(
         [this](QChar& key) { Guarded(this, [this, &key] { remainderKeyPress(key); }); });
+
+    // An empty field that has no cursor looks the same in either face, so
+    // the narrowed faces (two more faces to load) wait until a field is to
+    // show text or a cursor: a text set or typed, or an entry focused. They
+    // are loaded right after the window's first picture, so that the first
+    // problem does not wait for them.
+    for (QLineEdit* field : {static_cast<QLineEdit*>(dividendField), static_cast<QLineEdit*>(divisorField),
+                             static_cast<QLineEdit*>(quotientEdit), static_cast<QLineEdit*>(remainderEdit)})
+        connect(field, &QLineEdit::textChanged, this, [this] { FitFieldsToFaces(); });
+    quotientEdit->installEventFilter(this);
+    remainderEdit->installEventFilter(this);
+    RunAfterFirstPaint(*this, [this] { LoadFieldFaces(); });
 }
 
 void PracticeWindow::showEvent(QShowEvent* event)
@@ -322,7 +362,7 @@ void PracticeWindow::showEvent(QShowEvent* event)
     // Done while the window is being shown, that would hold it back from the
     // screen; done when it is first exposed, it comes right before its first
     // picture, which is the first time they are needed, as in any Qt window.
-    if (!fittedToFaces && windowHandle())
+    if (!labelsFitted && windowHandle())
         windowHandle()->installEventFilter(this);
     // A window coming back from the task bar is not shown anew.
     if (!event->spontaneous())
@@ -334,9 +374,12 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
     // Before the window itself takes the event and paints what it exposes.
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        if (!fittedToFaces)
-            FitToFaces();
+        if (!labelsFitted)
+            FitLabelsToFaces();
     }
+    // Before the entry draws its cursor.
+    if (event->type() == QEvent::FocusIn && (watched == quotientEdit || watched == remainderEdit))
+        FitFieldsToFaces();
     return QWidget::eventFilter(watched, event);
 }
 

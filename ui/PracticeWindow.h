@@ -39,9 +39,14 @@ private:
     void BuildControls();
     void SetFocusOrder();
     void ConnectHandlers();
-    // Sizes the labels to their text and narrows the number fields' faces
-    // to their widest text: once, when the window is first exposed.
-    void FitToFaces();
+    // Sizes the labels to their text: once, when the window is first
+    // exposed.
+    void FitLabelsToFaces();
+    // Narrows the number fields' faces to their widest text: once, before
+    // the first text or cursor is drawn in any of them.
+    void FitFieldsToFaces();
+    // Loads the narrowed faces without handing them to the fields yet.
+    void LoadFieldFaces();
 
     void start();
     void checkAnswer();
@@ -85,7 +90,8 @@ private:
     QPushButton* resultsButton = nullptr;
     QPushButton* quitButton = nullptr;
     SaveDialog* saveDialog = nullptr;  // built at the first save
-    bool fittedToFaces = false;
+    bool labelsFitted = false;
+    bool fieldsFitted = false;
 };
 
 // What the pupil is told when a check comes before the first problem.

@@ -388,14 +388,6 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         auto* edit = qobject_cast<QLineEdit*>(ById(name));
-        // The same field, far wider, shows the number whole for comparison.
-        QLineEdit wide;
-        wide.setFont(edit->font());
-        wide.setPalette(edit->palette());
-        wide.setEnabled(edit->isEnabled());
-        wide.setFixedSize(400, edit->height());
-        wide.setText(text);
-        wide.show();
         if (edit->isEnabled()) {
             edit->setFocus();
             QTest::keyClicks(edit, text);  // leaves the cursor after the number
@@ -404,6 +396,16 @@ private slots:
             edit->setText(text);
         }
         QCOMPARE(edit->text(), text);
+        // The same field, far wider, in the face the number is shown in (a
+        // field takes its face when it first shows something), shows the
+        // number whole for comparison.
+        QLineEdit wide;
+        wide.setFont(edit->font());
+        wide.setPalette(edit->palette());
+        wide.setEnabled(edit->isEnabled());
+        wide.setFixedSize(400, edit->height());
+        wide.setText(text);
+        wide.show();
         const Ink shown = InkOf(edit->grab().toImage());
         const Ink whole = InkOf(wide.grab().toImage());
         QVERIFY(whole.width() > 10);

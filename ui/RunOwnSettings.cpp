@@ -19,13 +19,8 @@ QString FolderPattern()
     return base + QStringLiteral("/mokupita-XXXXXX");
 }
 
-}  // namespace
-
-RunOwnSettings::RunOwnSettings() : folder(FolderPattern())
+void KeepSettingsIn(const QString& user)
 {
-    // Should no private folder be had, the settings go where no folder can
-    // be made either: nothing is written or read at all.
-    const QString user = folder.isValid() ? folder.path() : QString::fromLatin1(kNowhere);
     // The system scope (/etc/xdg) is read behind the user's own file; here a
     // folder that stays empty.
     const QString system = user + QStringLiteral("/system");
@@ -35,4 +30,20 @@ RunOwnSettings::RunOwnSettings() : folder(FolderPattern())
         QSettings::setPath(format, QSettings::UserScope, user);
         QSettings::setPath(format, QSettings::SystemScope, system);
     }
+}
+
+}  // namespace
+
+RunOwnSettings::RunOwnSettings() : folder(FolderPattern())
+{
+    // Should no private folder be had, the settings go where no folder can
+    // be made either: nothing is written or read at all.
+    KeepSettingsIn(folder.isValid() ? folder.path() : QString::fromLatin1(kNowhere));
+}
+
+RunOwnSettings::~RunOwnSettings()
+{
+    // Settings made after this (there are none in the program) must not make
+    // the folder again once it is removed, nor reach the user's own.
+    KeepSettingsIn(QString::fromLatin1(kNowhere));
 }

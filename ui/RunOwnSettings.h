@@ -13,6 +13,7 @@ public:
     // Make it before any QSettings is made (before the Qt application
     // object), and let it outlive every window.
     RunOwnSettings();
+    ~RunOwnSettings();
     RunOwnSettings(const RunOwnSettings&) = delete;
     RunOwnSettings& operator=(const RunOwnSettings&) = delete;
 

@@ -7,8 +7,11 @@
 # save under the name the dialog offers (which replaces the file), a third
 # save cancelled; the results window with the computer's name as the pupil's
 # name, printed; the results window closed; the quit button. Afterwards the
-# only new file in those folders must be the saved kekka.csv, and the printed
-# report's title must carry the computer's name.
+# only new file in those folders (and so in ~/.cache and ~/.local, which are
+# in the home folder) must be the saved kekka.csv, the program's temporary
+# folder (TMPDIR) must be empty again, and the printed report's title must
+# carry the computer's name as the system gives it (uname -n, cut to 15
+# characters).
 #   fresh_home_run.sh <program> <output folder>
 # Prints on the CUPS sandbox named by CUPS_SERVER, whose queue keeps each job
 # in MOKUPITA_CAPTURE_DIR (the CTest fixture cups_default sets both).

@@ -6,9 +6,10 @@
 # counts: QT_SCALE_FACTOR=2 draws the window twice as large.
 #   options_ignored.sh <program> <output folder>
 # Each start is photographed (ImageMagick's import) once the window has the
-# keyboard and compared with the plain start; a start that differs leaves
-# its picture and the difference in the output folder. Each start ends with
-# the quit button.
+# keyboard and compared with the plain start, pixel for pixel, and so are
+# the window's place, its size and its class (WM_CLASS); a start drawn
+# differently leaves its picture and the difference in the output folder.
+# Each start ends with the quit button.
 # Needs Xvfb, xdotool and ImageMagick; exits 77 (skipped) without.
 set -uo pipefail
 here=$(dirname "$0")

@@ -125,6 +125,12 @@ private slots:
         QTest::newRow("17 ÷ 3 in full-width digits") << 17 << 3 << QStringLiteral("５") << QStringLiteral("２")
                                                      << true << "";
         QTest::newRow("sign and leading blank") << 17 << 3 << "+5" << " 2" << true << "";
+        // 4 × 3 + 5 and 3 × 2 + 2 give the dividend back, but a remainder
+        // is smaller than the divisor.
+        QTest::newRow("17 ÷ 3, remainder larger than the divisor") << 17 << 3 << "4" << "5" << false
+                                                                  << QStringLiteral("こたえは[ 5 あまり 2 ]です。");
+        QTest::newRow("8 ÷ 2, remainder as large as the divisor") << 8 << 2 << "3" << "2" << false
+                                                                 << QStringLiteral("こたえは[ 4 あまり 0 ]です。");
         QTest::newRow("remainder -1 is taken, and wrong") << 17 << 3 << "5" << "-1" << false
                                                           << QStringLiteral("こたえは[ 5 あまり 2 ]です。");
         QTest::newRow("full-width minus in the remainder") << 17 << 3 << "5" << QStringLiteral("－１") << false
@@ -152,6 +158,7 @@ private slots:
         QCOMPARE(verdict.AnsweredClass(), right ? kRightAnswerDialog : kWrongAnswerDialog);
         QCOMPARE(shownLine, line);
         QCOMPARE(fixture->Run().RightCount(), right ? 1 : 0);
+        QCOMPARE(fixture->practice.rightCountLabel->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(fixture->Run().ShownNumber(), 2);
     }
 

@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # mokupita_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
 # One Qt Test executable registered with CTest. Windows are drawn off screen.
+# Its label "unit" says it needs no X server and nothing else outside the build
+# (the package build runs these: ctest -L unit); a test that does need more
+# takes another label.
 # Each test keeps what Qt writes of its own accord (the file dialog's last
 # folder and history) in a folder of its own in the build tree, so tests
 # neither write into the home folder nor see each other's dialogs.
@@ -13,6 +16,6 @@ function(mokupita_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
+  set_tests_properties(${name} PROPERTIES LABELS unit
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.config")
 endfunction()

@@ -7,6 +7,6 @@ class QWidget;
 
 // Runs `step` once, right after `window` has painted its first picture:
 // queued behind the paint pass that draws it, so that the picture and its
-// flush to the screen never wait for it. Nothing runs if the window goes
-// first.
+// flush to the screen never wait for it, and on X once the server has drawn
+// it. Nothing runs if the window goes first.
 void runAfterFirstPaint(QWidget& window, std::function<void()> step);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -90,8 +91,9 @@ NumberField* makeNumberField(QWidget* parent, const char* designId, const QRect&
 
 // The widest text a field holds must show whole. The installed stand-in for
 // the designer's face may draw digits wider than the field has room for;
-// then the face is narrowed just enough, keeping its height.
-void fitWidestText(QLineEdit* edit, const QString& widest)
+// then the face is narrowed just enough, keeping its height. The face the
+// field needs, which is its own when the text fits.
+QFont faceForWidestText(const QLineEdit* edit, const QString& widest)
 {
     QStyleOptionFrame option;
     option.initFrom(edit);
@@ -101,11 +103,17 @@ void fitWidestText(QLineEdit* edit, const QString& widest)
     // the text as soon as the cursor after it reaches the last column.
     const int room = contents.width() - edit->textMargins().left() - edit->textMargins().right() - 4 - 1;
     const int needed = QFontMetrics(edit->font()).horizontalAdvance(widest);
-    if (needed <= room || room <= 0)
-        return;
-    QFont narrowed = edit->font();
-    narrowed.setStretch(100 * room / needed);
-    edit->setFont(narrowed);
+    QFont face = edit->font();
+    if (needed > room && room > 0)
+        face.setStretch(100 * room / needed);
+    return face;
+}
+
+void fitWidestText(QLineEdit* edit, const QString& widest)
+{
+    const QFont face = faceForWidestText(edit, widest);
+    if (face != edit->font())
+        edit->setFont(face);
 }
 
 QPushButton* makeButton(QWidget* parent, const char* designId, const QString& caption, const QRect& geometry)
@@ -208,22 +216,37 @@ void PracticeLayout::setUp(QWidget& window)
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 
-    // The labels and fields take their sizes from the faces once the window
-    // is exposed (fitToFaces).
+    // The labels take their sizes from the faces once the window is exposed
+    // (fitLabelsToFaces), the fields their faces once something is to be
+    // drawn in them (fitFieldsToFaces).
 }
 
-void PracticeLayout::fitToFaces()
+void PracticeLayout::fitLabelsToFaces()
 {
-    // Two digits in the dividend and in the answers, one in the divisor.
-    fitWidestText(dividendField, QStringLiteral("88"));
-    fitWidestText(divisorField, QStringLiteral("8"));
-    fitWidestText(quotientEdit, QStringLiteral("88"));
-    fitWidestText(remainderEdit, QStringLiteral("88"));
     const std::initializer_list<QLabel*> labels{divideSign,          equalsSign,        remainderWord,
                                                 problemCountCaption, problemCountLabel, rightCountCaption,
                                                 rightCountLabel};
     for (QLabel* label : labels)
         refitLabel(label);
+}
+
+// Two digits in the dividend and in the answers, one in the divisor.
+void PracticeLayout::fitFieldsToFaces()
+{
+    fitWidestText(dividendField, QStringLiteral("88"));
+    fitWidestText(divisorField, QStringLiteral("8"));
+    fitWidestText(quotientEdit, QStringLiteral("88"));
+    fitWidestText(remainderEdit, QStringLiteral("88"));
+}
+
+void PracticeLayout::loadFieldFaces() const
+{
+    // Measuring once loads a face; the fields then find it loaded.
+    for (const auto& [field, widest] : {std::pair<QLineEdit*, QString>{dividendField, QStringLiteral("88")},
+                                        {divisorField, QStringLiteral("8")},
+                                        {quotientEdit, QStringLiteral("88")},
+                                        {remainderEdit, QStringLiteral("88")}})
+        QFontMetrics(faceForWidestText(field, widest)).height();
 }
 
 void refitLabel(QLabel* label)

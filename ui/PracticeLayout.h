@@ -17,10 +17,14 @@ struct PracticeLayout {
     // Builds every control on `window` and gives the window its title, font
     // and fixed size.
     void setUp(QWidget& window);
-    // Sizes the labels to their text and narrows the number fields' faces to
-    // their widest text: once, when the window is first exposed, since it
-    // loads the faces.
-    void fitToFaces();
+    // Sizes the labels to their text; the window does it once, when it is
+    // first exposed, since it loads the labels' faces.
+    void fitLabelsToFaces();
+    // Narrows the number fields' faces to their widest text; the window does
+    // it once, before the first text or cursor is drawn in any of them.
+    void fitFieldsToFaces();
+    // Loads the narrowed faces without handing them to the fields yet.
+    void loadFieldFaces() const;
 
     QFrame* panel = nullptr;
     NumberField* dividendField = nullptr;

@@ -5,6 +5,7 @@
 #include "Drill.h"
 #include "EntryEdit.h"
 #include "ErrorGuard.h"
+#include "FirstPaint.h"
 #include "MessageBoxes.h"
 #include "NumberDisplay.h"
 #include "PracticeDialogs.h"
@@ -54,6 +55,40 @@ void PracticeWindow::connectHandlers()
     connect(m_ui.resultsButton, &QPushButton::clicked, this, guard(&PracticeWindow::showResults));
     connect(m_ui.quotientEdit, &EntryEdit::enterPressed, this, guard(&PracticeWindow::quotientEnter));
     connect(m_ui.remainderEdit, &EntryEdit::enterPressed, this, guard(&PracticeWindow::remainderEnter));
+
+    // An empty field that has no cursor looks the same in either face, so
+    // the narrowed faces (two more faces to load) wait until a field is to
+    // show text or a cursor: a text set or typed, or an entry focused. They
+    // are loaded right after the window's first picture, so that the first
+    // problem does not wait for them.
+    for (QLineEdit* field : {static_cast<QLineEdit*>(m_ui.dividendField), static_cast<QLineEdit*>(m_ui.divisorField),
+                             static_cast<QLineEdit*>(m_ui.quotientEdit), static_cast<QLineEdit*>(m_ui.remainderEdit)})
+        connect(field, &QLineEdit::textChanged, this, [this] { fitFieldsToFaces(); });
+    m_ui.quotientEdit->installEventFilter(this);
+    m_ui.remainderEdit->installEventFilter(this);
+    runAfterFirstPaint(*this, [this] { loadFieldFaces(); });
+}
+
+void PracticeWindow::fitLabelsToFaces()
+{
+    if (m_labelsFitted)
+        return;
+    m_labelsFitted = true;
+    m_ui.fitLabelsToFaces();
+}
+
+void PracticeWindow::fitFieldsToFaces()
+{
+    if (m_fieldsFitted)
+        return;
+    m_fieldsFitted = true;
+    m_ui.fitFieldsToFaces();
+}
+
+void PracticeWindow::loadFieldFaces()
+{
+    if (!m_fieldsFitted)
+        m_ui.loadFieldFaces();
 }
 
 void PracticeWindow::showEvent(QShowEvent* event)
@@ -64,7 +99,7 @@ void PracticeWindow::showEvent(QShowEvent* event)
     // Done while the window is being shown, that would hold it back from the
     // screen; done when it is first exposed, it comes right before its first
     // picture, which is the first time they are needed, as in any Qt window.
-    if (!m_fittedToFaces && windowHandle())
+    if (!m_labelsFitted && windowHandle())
         windowHandle()->installEventFilter(this);
     // A window coming back from the task bar is not shown anew.
     if (!event->spontaneous())
@@ -76,11 +111,11 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
     // Before the window itself takes the event and paints what it exposes.
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        if (!m_fittedToFaces) {
-            m_fittedToFaces = true;
-            m_ui.fitToFaces();
-        }
+        fitLabelsToFaces();
     }
+    // Before the entry draws its cursor.
+    if (event->type() == QEvent::FocusIn && (watched == m_ui.quotientEdit || watched == m_ui.remainderEdit))
+        fitFieldsToFaces();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -33,6 +33,10 @@ protected:
 
 private:
     void connectHandlers();
+    // Once each, as the layout says when.
+    void fitLabelsToFaces();
+    void fitFieldsToFaces();
+    void loadFieldFaces();
 
     void start();
     void checkAnswer();
@@ -56,5 +60,6 @@ private:
     std::function<void()> m_beep;
 
     PracticeLayout m_ui;
-    bool m_fittedToFaces = false;
+    bool m_labelsFitted = false;
+    bool m_fieldsFitted = false;
 };

@@ -8,5 +8,6 @@
 void prepareLook();
 
 // The whole program: shows the practice window and runs until it closes.
-// Returns the exit status.
+// Returns the exit status. Of the command line only the program's name
+// (argv[0]) is used; every option and argument is ignored.
 int runProgram(int argc, char** argv);

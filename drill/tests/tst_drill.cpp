@@ -131,6 +131,15 @@ void TestDrill::check_data()
                                                      << "2" << Kind::Wrong;
     QTest::newRow("both wrong") << 17 << 3 << "2"
                                 << "5" << Kind::Wrong;
+    // Wrong answers that still give back the dividend (4 × 3 + 5 = 17): the
+    // classic mistake of this lesson is a remainder as large as the divisor
+    // or larger.
+    QTest::newRow("remainder larger than the divisor") << 17 << 3 << "4"
+                                                       << "5" << Kind::Wrong;
+    QTest::newRow("remainder as large as the divisor") << 8 << 2 << "3"
+                                                       << "2" << Kind::Wrong;
+    QTest::newRow("quotient 0, the dividend as remainder") << 17 << 3 << "0"
+                                                           << "17" << Kind::Wrong;
     QTest::newRow("empty remainder, remainder is 0") << 8 << 2 << "4"
                                                      << "" << Kind::Right;
     QTest::newRow("empty remainder, remainder is 1") << 9 << 2 << "4"

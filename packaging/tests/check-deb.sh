@@ -1,21 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package and checks what dpkg would read of it: the
-# dependencies a fresh Debian 12 needs to start the drill, the control fields,
-# and the same files the install puts in place.
-#   check-deb.sh <build dir> <installed-files.txt> <work folder>
+# Checks what dpkg would read of the built package: the dependencies a fresh
+# Debian 12 needs to start the drill, the control fields, and the same files
+# the install puts in place.
+#   check-deb.sh <folder holding the package (tools/package)> <installed-files.txt>
 set -euo pipefail
-build=$1 list=$2 work=$3
+folder=$1 list=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
-rm -rf "$work"
-mkdir -p "$work"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
-debs=("$work"/*.deb)
-((${#debs[@]} == 1)) || fail "expected one .deb in $work, found ${#debs[@]}"
+debs=("$folder"/mokupita_*.deb)
+((${#debs[@]} == 1)) && [[ -f "${debs[0]}" ]] || fail "expected one mokupita_*.deb in $folder, found ${#debs[@]}"
 deb=${debs[0]}
-dpkg-deb -I "$deb" >"$work/info.txt"
-cat "$work/info.txt"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -I "$deb"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Package)" == mokupita ]] || fail "Package is '$(field Package)'"
@@ -25,7 +22,7 @@ description=$(field Description)
 (($(wc -l <<<"$description") >= 2)) || fail "Description has no long part"
 
 # The libraries come from dpkg-shlibdeps, the font and the platform plugin
-# from the build: all must be there for the drill to open its window.
+# from debian/control: all must be there for the drill to open its window.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
 for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
             libjpeg62-turbo libstdc++6 libc6 fonts-ipafont-gothic qt6-qpa-plugins; do

@@ -1,25 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Debian's own checks on the built package: lintian must find nothing but the
-# maintainer's address, which stays a placeholder until the project has a
-# home (it stands in the Maintainer field and, as Debian wants, in the
-# changelog's trailer). Any other tag, warnings included, fails.
-#   check-lintian.sh <folder holding the one .deb>
+# Debian's own checks on the source and the binary packages: lintian must
+# find nothing but what a project without a home cannot give yet. That is the
+# maintainer's address, a placeholder (it stands in the Maintainer field of
+# each package and, as Debian wants, in the changelog's trailer), and the bug
+# the first upload of a package closes: Debian's request for it (ITP) is
+# filed once the project has a home, and its number goes into the changelog.
+# Any other tag, warnings included, fails.
+#   check-lintian.sh <folder holding the package (tools/package)>
 set -euo pipefail
 folder=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
-debs=("$folder"/*.deb)
-((${#debs[@]} == 1)) && [[ -f "${debs[0]}" ]] || fail "expected one .deb in $folder"
-deb=${debs[0]}
+one() {
+  local found=("$folder"/$1)
+  ((${#found[@]} == 1)) && [[ -f "${found[0]}" ]] || fail "expected one $1 in $folder"
+  echo "${found[0]}"
+}
+deb=$(one "mokupita_*.deb")
+dbgsym=$(one "mokupita-dbgsym_*.deb")
+dsc=$(one "*.dsc")
 address=$(dpkg-deb -f "$deb" Maintainer | sed -n 's/.*<\(.*\)>.*/\1/p')
 [[ -n "$address" ]] || fail "no address in the Maintainer field"
 
 # lintian's exit status says only whether errors were found; read its tags.
-report=$(lintian --no-tag-display-limit "$deb" 2>/dev/null || true)
+report=$(lintian --tag-display-limit 0 "$dsc" "$deb" "$dbgsym" 2>/dev/null || true)
 echo "$report"
 tags=$(grep -E '^[A-Z]: ' <<<"$report" || true)
-[[ -n "$tags" ]] || fail "lintian printed no tags: the placeholder address should be one"
-placeholder="^E: mokupita: (bogus-mail-host Maintainer|bogus-mail-host-in-debian-changelog) ${address//./\\.}( |$)"
+address_re=${address//./\\.}
+placeholder="^(E: mokupita( source|-dbgsym)?: bogus-mail-host Maintainer $address_re|E: mokupita: bogus-mail-host-in-debian-changelog $address_re|W: mokupita: initial-upload-closes-no-bugs)( |$)"
+for package in "mokupita source" mokupita mokupita-dbgsym; do
+  grep -q "^E: $package: bogus-mail-host Maintainer " <<<"$tags" \
+    || fail "lintian did not look at $package: the placeholder address should be a tag of it"
+done
 others=$(grep -Ev "$placeholder" <<<"$tags" || true)
 [[ -z "$others" ]] || fail "lintian found more than the placeholder address: $others"
-echo "lintian: only the placeholder address $address"
+echo "lintian: only the placeholder address $address and the first upload's missing bug"

@@ -7,6 +7,7 @@
 // same lengths as the practice window's, and nothing else: no drill, no
 // dialogs, no pictures, no translations. What the drill takes beyond this
 // window is what the drill itself adds.
+#include "FirstPaint.h"
 #include "Fonts.h"
 
 #include <QApplication>
@@ -92,6 +93,9 @@ int main(int argc, char** argv)
         button->setAutoDefault(true);
     }
 
+    // Nothing to do after the first picture: the call only marks where it is
+    // done, as in the drill, for the instruction count of the benchmark.
+    runAfterFirstPaint(window, [] {});
     window.show();
     return app.exec();
 }

@@ -120,6 +120,14 @@ private slots:
             << 17 << 3 << QStringLiteral("５") << QStringLiteral("２") << true << "";
         QTest::newRow("sign and leading blank") << 17 << 3 << "+5"
                                                 << " 2" << true << "";
+        // 4 × 3 + 5 and 3 × 2 + 2 give the dividend back, but a remainder
+        // is smaller than the divisor.
+        QTest::newRow("17 ÷ 3, remainder larger than the divisor")
+            << 17 << 3 << "4"
+            << "5" << false << QStringLiteral("こたえは[ 5 あまり 2 ]です。");
+        QTest::newRow("8 ÷ 2, remainder as large as the divisor")
+            << 8 << 2 << "3"
+            << "2" << false << QStringLiteral("こたえは[ 4 あまり 0 ]です。");
         QTest::newRow("remainder -1 is taken, and wrong")
             << 17 << 3 << "5"
             << "-1" << false << QStringLiteral("こたえは[ 5 あまり 2 ]です。");
@@ -148,6 +156,7 @@ private slots:
         QCOMPARE(verdict.answeredClass(), right ? kRightAnswerDialog : kWrongAnswerDialog);
         QCOMPARE(shownLine, line);
         QCOMPARE(m_fixture->run().rightCount(), right ? 1 : 0);
+        QCOMPARE(m_fixture->practice.rightCountLabel->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(m_fixture->run().shownNumber(), 2);
     }
 

@@ -390,14 +390,6 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         auto* edit = qobject_cast<QLineEdit*>(byId(name));
-        // The same field, far wider, shows the number whole for comparison.
-        QLineEdit wide;
-        wide.setFont(edit->font());
-        wide.setPalette(edit->palette());
-        wide.setEnabled(edit->isEnabled());
-        wide.setFixedSize(400, edit->height());
-        wide.setText(text);
-        wide.show();
         if (edit->isEnabled()) {
             edit->setFocus();
             QTest::keyClicks(edit, text);  // leaves the cursor after the number
@@ -406,6 +398,16 @@ private slots:
             edit->setText(text);
         }
         QCOMPARE(edit->text(), text);
+        // The same field, far wider, in the face the number is shown in (a
+        // field takes its face when it first shows something), shows the
+        // number whole for comparison.
+        QLineEdit wide;
+        wide.setFont(edit->font());
+        wide.setPalette(edit->palette());
+        wide.setEnabled(edit->isEnabled());
+        wide.setFixedSize(400, edit->height());
+        wide.setText(text);
+        wide.show();
         const Ink shown = inkOf(edit->grab().toImage());
         const Ink whole = inkOf(wide.grab().toImage());
         QVERIFY(whole.width() > 10);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results button of the practice window: the name prompt, and the report
 // the results window opens with.
-#include "ComputerName.h"
 #include "NamePrompt.h"
 #include "PracticeFixture.h"
 #include "ResultsWindow.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QSysInfo>
 
 #include <memory>
 
@@ -36,6 +36,13 @@ ModalAnswer<NamePrompt> answerNamePrompt(const std::function<void(NamePrompt*)>&
 QLineEdit* nameEdit(NamePrompt* prompt)
 {
     return control<QLineEdit>(prompt, "nameEdit");
+}
+
+// The computer's name as the system itself gives it (uname), cut to 15
+// characters as a desktop computer name is: what the prompt must offer.
+QString systemComputerName()
+{
+    return QSysInfo::machineHostName().left(15);
 }
 
 void typeNameAndPressOk(NamePrompt* prompt)
@@ -67,6 +74,42 @@ private slots:
         QVERIFY(opened.shown);
         QCOMPARE(opened.lines, twoAnswersReport(QStringLiteral("はなこ")));
         QCOMPARE(m_fixture->dialogs.count("QMessageBox"), 0);
+    }
+
+    // A remainder as large as the divisor, or larger, is wrong even though
+    // quotient × divisor + remainder gives the dividend back: the report
+    // marks it × and counts no right answer.
+    void remainderNotBelowTheDivisorIsMarkedWrong_data()
+    {
+        QTest::addColumn<int>("dividend");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<QString>("quotient");
+        QTest::addColumn<QString>("remainder");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("17 ÷ 3 answered 4 あまり 5")
+            << 17 << 3 << "4"
+            << "5"
+            << QStringLiteral("[×]( 1)17 ÷  3 =  4 あまり [ 5]     ( 1)17 ÷  3 = [        ] あまり [        ]");
+        QTest::newRow("8 ÷ 2 answered 3 あまり 2")
+            << 8 << 2 << "3"
+            << "2"
+            << QStringLiteral("[×]( 1) 8 ÷  2 =  3 あまり [ 2]     ( 1) 8 ÷  2 = [        ] あまり [        ]");
+    }
+
+    void remainderNotBelowTheDivisorIsMarkedWrong()
+    {
+        QFETCH(int, dividend);
+        QFETCH(int, divisor);
+        QFETCH(QString, quotient);
+        QFETCH(QString, remainder);
+        QFETCH(QString, line);
+        m_fixture->startWith({{dividend, divisor}});
+        m_fixture->play(quotient, remainder);
+        const Opened opened = openResults(typeNameAndPressOk);
+        QVERIFY(opened.shown);
+        QCOMPARE(opened.lines.value(2), QStringLiteral("       もんだい数：1   せいかい数： 0   せいとう率：0.0 %"));
+        QCOMPARE(opened.lines.value(4), line);
+        QCOMPARE(opened.lines.size(), 5);
     }
 
     // The rate takes the decimal separator of the desktop's locale.
@@ -124,11 +167,31 @@ private slots:
             else
                 prompt->close();
         });
-        const QString host = QString::fromStdString(computerName());
+        const QString host = systemComputerName();
+        QVERIFY(!host.isEmpty());
         QCOMPARE(offered, host);
         QVERIFY(opened.shown);
         const QString name = edited ? QStringLiteral("はなこ") : host;
         QCOMPARE(opened.lines.value(0), QStringLiteral("    あまりのある わりざん の れんしゅう　[%1 ]").arg(name));
+    }
+
+    // On this machine, as on any school computer, the system has a name:
+    // the prompt offers it, selected, and Enter puts it in the title.
+    void offersTheComputersName()
+    {
+        const QString host = systemComputerName();
+        QVERIFY2(!host.isEmpty(), "the system gives this machine no host name");
+        m_fixture->playTwoAnswersByKeys();
+        QString offered, selected;
+        const Opened opened = openResults([&](NamePrompt* prompt) {
+            offered = nameEdit(prompt)->text();
+            selected = nameEdit(prompt)->selectedText();
+            QTest::keyClick(nameEdit(prompt), Qt::Key_Return);
+        });
+        QCOMPARE(offered, host);
+        QCOMPARE(selected, host);
+        QVERIFY(opened.shown);
+        QCOMPARE(opened.lines, twoAnswersReport(host));
     }
 
     void nothingAnsweredStillOpens_data()

@@ -147,6 +147,40 @@ private slots:
         QVERIFY(m_fixture->dialogs.count("QMessageBox") == 0);
     }
 
+    // A remainder as large as the divisor, or larger, is wrong even though
+    // quotient × divisor + remainder gives the dividend back: the file marks
+    // it × and counts no right answer.
+    void remainderNotBelowTheDivisorIsMarkedWrong_data()
+    {
+        QTest::addColumn<int>("dividend");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<QString>("quotient");
+        QTest::addColumn<QString>("remainder");
+        QTest::newRow("17 ÷ 3 answered 4 あまり 5") << 17 << 3 << "4"
+                                                    << "5";
+        QTest::newRow("8 ÷ 2 answered 3 あまり 2") << 8 << 2 << "3"
+                                                   << "2";
+    }
+
+    void remainderNotBelowTheDivisorIsMarkedWrong()
+    {
+        QFETCH(int, dividend);
+        QFETCH(int, divisor);
+        QFETCH(QString, quotient);
+        QFETCH(QString, remainder);
+        m_fixture->startWith({{dividend, divisor}});
+        m_fixture->play(quotient, remainder);
+        auto choose = chooseInSaveDialog(path("kekka"));
+        save();
+        QVERIFY(choose.answered());
+        // "もんだい数：1 せいかい数：0" / "1","×","<dividend>÷<divisor>=<quotient> あまり <remainder>"
+        const QByteArray expected = "\"" + hex("82e082f182be82a290948146") + "1" + hex("2082b982a282a982a290948146")
+                                    + "0\"\r\n" + "\"1\",\"" + hex("817e") + "\",\"" + QByteArray::number(dividend)
+                                    + hex("8180") + QByteArray::number(divisor) + "=" + quotient.toLatin1() + " "
+                                    + hex("82a082dc82e8") + " " + remainder.toLatin1() + "\"\r\n";
+        QCOMPARE(readAll(path("kekka.csv")), expected);
+    }
+
     // An ordinary CSV reader, told the file is Shift_JIS, reads the fields
     // back with the marks and the division sign intact.
     void readsBackInACsvReader()

@@ -14,10 +14,16 @@
 #include "WrongAnswerDialog.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -154,6 +161,24 @@ int run()
     return runProgram(argc, argv);
 }
 
+// A run started with these arguments after the program's name.
+int runWith(std::vector<std::string> arguments)
+{
+    std::string name = "tst_startup";
+    std::vector<char*> argv{name.data()};
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(argv.size()) - 1;
+    return runProgram(argc, argv.data());
+}
+
+// The file Qt's file dialog keeps its settings in, as it would be now.
+QString fileDialogSettingsFile()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+}
+
 }  // namespace
 
 int main()
@@ -194,6 +219,56 @@ int main()
         status = run();
         check(status == 0, "exit status 0 after keys pressed before the first picture");
     }
+
+    // Qt's own options on the command line change nothing (no style sheet
+    // is loaded, the windows are not mirrored), and no argument reaches the
+    // program.
+    QTemporaryDir scratch;
+    check(scratch.isValid(), "a scratch folder");
+    const QString sheet = scratch.filePath(QStringLiteral("yellow.qss"));
+    {
+        QFile file(sheet);
+        check(file.open(QIODevice::WriteOnly) && file.write("QPushButton { background-color: yellow; }") > 0,
+              "the style sheet is written");
+    }
+    scenario = [] {
+        const Windows w = checkShownWindowSet();
+        check(QCoreApplication::arguments() == QStringList{QStringLiteral("tst_startup")},
+              "Qt is handed the program's name alone");
+        check(qApp->styleSheet().isEmpty(), "-stylesheet loads no style sheet");
+        check(QApplication::layoutDirection() == Qt::LeftToRight, "-reverse does not mirror the windows");
+        if (w.practice)
+            w.practice->close();
+    };
+    status = runWith({"-stylesheet", sheet.toStdString(), "-reverse", "kekka.csv"});
+    check(status == 0, "exit status 0 after a start with options");
+
+    // The save dialog writes its settings as it goes with the windows; they
+    // stay in the run, whichever way it ends, and the user's config folder
+    // (XDG_CONFIG_HOME) gets none.
+    const QString userConfig =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("QtProject.conf"));
+    QFile::remove(userConfig);
+    QString keptIn;
+    scenario = [&keptIn] {
+        const Windows w = checkShownWindowSet();
+        if (!w.practice)
+            return;
+        const PracticeControls controls(w.practice);
+        keptIn = fileDialogSettingsFile();
+        ModalAnswer<QFileDialog> cancel([](QFileDialog* dialog) {
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+        });
+        controls.saveButton->click();
+        check(cancel.answered(), "the save dialog opened");
+        w.practice->close();
+    };
+    status = run();
+    check(status == 0, "exit status 0 after the save dialog");
+    check(!keptIn.isEmpty() && keptIn != userConfig, "the file dialog's settings are kept apart during the run");
+    check(!QFileInfo::exists(keptIn) && !QFileInfo::exists(QFileInfo(keptIn).absolutePath()),
+          "the run's settings are gone with it");
+    check(!QFileInfo::exists(userConfig), "the user's config folder gets no settings file");
 
     if (failures == 0)
         std::printf("PASS: start-up\n");

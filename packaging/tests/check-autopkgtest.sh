@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the source package's autopkgtest (debian/tests) against the built
+# package, with this machine as the testbed ("null"): autopkgtest installs
+# the package and the tests' dependencies here, then runs each test.
+#   check-autopkgtest.sh <folder holding the package (tools/package)> <output folder>
+set -euo pipefail
+folder=$1 output=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+one() {
+  local found=("$folder"/$1)
+  ((${#found[@]} == 1)) && [[ -f "${found[0]}" ]] || fail "expected one $1 in $folder"
+  echo "${found[0]}"
+}
+deb=$(one "mokupita_*.deb")
+dsc=$(one "*.dsc")
+rm -rf "$output"
+# Exit status 0: every test passed; 2: some were skipped; anything else fails.
+status=0
+autopkgtest --output-dir "$output" "$deb" "$dsc" -- null || status=$?
+((status == 0)) || fail "autopkgtest ended with status $status (log: $output/log)"
+cat "$output/summary"

@@ -57,6 +57,12 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("NumberField") || className == QLatin1String("NumberLabel"))
         return new ShownNumberAccessible(widget);
+    // A plain top-level widget is exposed as a filler, and Orca takes the
+    // window for the outermost frame it finds inside, which is never active:
+    // it would drop every focus event of the window. Exposed as the window
+    // it is, it is read as one.
+    if (className == QLatin1String("PracticeWindow"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

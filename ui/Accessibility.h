@@ -2,7 +2,8 @@
 #pragma once
 // What a screen reader is told of the program's own kinds of control beyond
 // what Qt tells it of each widget: a control that shows a number is read as
-// what it is followed by the number ("もんだいすう 3").
+// what it is followed by the number ("もんだいすう 3"), and the practice
+// window as a window.
 class QObject;
 class QString;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NamePrompt.h"
 
+#include "Accessibility.h"
 #include "DialogLook.h"
 
 #include <QEvent>
@@ -26,6 +27,7 @@ NamePrompt::NamePrompt(QWidget* parent, const QString& initial)
     promptLabel->setObjectName(QStringLiteral("promptLabel"));
 
     nameEdit = new QLineEdit(this);
+    ReadAsEntry(nameEdit);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
     nameEdit->setMaxLength(kMaxNameLength);
     nameEdit->setText(initial);

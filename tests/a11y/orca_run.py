@@ -22,6 +22,7 @@ checks land in orca-transcript.txt, its whole debug log in orca-debug.log.
 """
 import os
 import re
+import socket
 import subprocess
 import sys
 import time
@@ -262,6 +263,11 @@ class Run:
         heard = self.press("Enter in the quotient entry", "Return", expect="あまり テキスト.")
         self.in_order(heard, ["return ", "あまり テキスト."], "Enter leads to the remainder entry")
         self.typed("the remainder %d typed" % remainder, str(remainder))
+        if not right:
+            # Away and back: the entry is read with what it holds.
+            self.press("Shift+Tab", "shift+Tab", expect="いんさつ プッシュボタン.")
+            heard = self.press("Tab back to the remainder entry", "Tab", expect="あまり テキスト")
+            self.in_order(heard, ["tab ", "あまり テキスト.", "%d." % remainder], "the entry is read with what it holds")
         played = "%d ÷ %d = %d あまり %d" % (dividend, divisor, typed, remainder)
         heard = self.press("Enter in the remainder entry: a %s answer (%s)" % ("right" if right else "wrong", played),
                            "Return", expect="OK プッシュボタン.")
@@ -318,6 +324,10 @@ class Run:
         self.check(spoken[:2] == ["名前の入力 ダイアログ.", "名前を入れてください テキスト."],
                    "the title and the prompt come before the offered name (heard first: %s)"
                    % " / ".join(spoken[:2]))
+        # The drill offers the computer's name up to its first dot.
+        offered = socket.gethostname().split(".")[0]
+        self.in_order(heard, ["名前を入れてください テキスト.", offered + " selected."],
+                      "then the offered name, whole and selected")
 
         heard = self.press("Enter: the results window", "Return", expect="れんしゅう")
         self.in_order(heard, ["けっか ダイアログ.", "けっか　の　ないよう テキスト."],

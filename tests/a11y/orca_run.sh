@@ -34,15 +34,19 @@ done
 python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed (tools/setup test installs it)"
 
-# A process namespace of its own: as root directly, otherwise through a user
-# namespace where the kernel allows one.
+# A process namespace of its own: directly where this user may make one (as
+# root), otherwise inside a user namespace where the kernel allows one.
+# Without either, Orca would see every Orca of this user, and refuses to
+# start beside one: then the test does not start at all.
 namespace=()
-if [[ $(id -u) -eq 0 ]]; then
+if unshare --fork --pid --mount-proc true 2>/dev/null; then
   namespace=(unshare --fork --pid --mount-proc --kill-child)
 elif unshare --user --map-root-user --fork --pid --mount-proc true 2>/dev/null; then
   namespace=(unshare --user --map-root-user --fork --pid --mount-proc --kill-child)
 elif pgrep -u "$(id -u)" -x orca >/dev/null; then
   skip "another Orca of this user runs and no process namespace is to be had; not starting a second one"
+else
+  echo "orca: no process namespace is to be had; running beside the machine's processes"
 fi
 
 work=$(mktemp -d)

@@ -341,6 +341,40 @@ private slots:
         QVERIFY(first(QAccessible::TextSelectionChanged) > first(QAccessible::Focus));
     }
 
+    // An answer entry's text is one run of attributes: Orca reads an entry
+    // run by run, and Qt's own runs for these entries are empty, which drops
+    // the last character. (The name prompt's entry is checked with Orca
+    // itself, tests/a11y/orca_run.py.)
+    void entryTextIsOneRun_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quotient entry, two digits") << "Edit3" << "12";
+        QTest::newRow("remainder entry, one digit") << "Edit4" << "5";
+    }
+    void entryTextIsOneRun()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        PracticeFixture f;
+        QVERIFY(f.ready);
+        auto* edit = f.practice.window->findChild<QLineEdit*>(entry);
+        QVERIFY(edit);
+        edit->setText(text);
+        QAccessibleTextInterface* read = Accessible(edit)->textInterface();
+        QVERIFY(read);
+        QCOMPARE(read->text(0, read->characterCount()), text);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            read->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, int(text.size()));
+        }
+        QCOMPARE(Accessible(edit)->role(), QAccessible::EditableText);
+        QVERIFY(Accessible(edit)->state().editable);
+    }
+
     // The results window's report box has a name of its own.
     void reportBoxIsNamed()
     {

@@ -91,8 +91,8 @@ def environment():
         "LANG": "C.UTF-8",
         "LC_ALL": "",
         "LANGUAGE": "ja",
+        # Desktop settings that Orca writes stay in this run's memory.
         "GSETTINGS_BACKEND": "memory",
-        "NO_AT_BRIDGE": "0",
     })
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     speechd = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")

@@ -69,9 +69,8 @@ bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
     // Selected once the box is open and the entry has the focus: a screen
     // reader reads what changes in the focused entry as it comes, so a
     // selection made before would be read before the box's own title and
-    // prompt.
-    // Qt tells of the focus after the entry has taken it, so the selection
-    // waits for the event loop.
+    // prompt. Qt tells of the focus only after the entry has taken it, so
+    // the selection waits for the event loop, to be told after the focus.
     if (watched == nameEdit && event->type() == QEvent::FocusIn && !offeredSelected) {
         offeredSelected = true;
         QMetaObject::invokeMethod(nameEdit, &QLineEdit::selectAll, Qt::QueuedConnection);

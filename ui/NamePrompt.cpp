@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NamePrompt.h"
 
+#include "Accessibility.h"
 #include "DialogLook.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,10 +27,12 @@ NamePrompt::NamePrompt(QWidget* parent, const QString& initial)
     promptLabel->setObjectName(QStringLiteral("promptLabel"));
 
     nameEdit = new QLineEdit(this);
+    ReadAsEntry(nameEdit);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
     nameEdit->setMaxLength(kMaxNameLength);
     nameEdit->setText(initial);
-    nameEdit->selectAll();
+    // The text is selected as the entry takes the focus (eventFilter).
+    nameEdit->installEventFilter(this);
     nameEdit->setMinimumWidth(240);
     promptLabel->setBuddy(nameEdit);
 
@@ -53,9 +57,25 @@ NamePrompt::NamePrompt(QWidget* parent, const QString& initial)
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    // The box opens with the name ready to be typed over.
-    nameEdit->setFocus();
+    // The box opens with the name ready to be typed over: the entry is the
+    // first control to take the focus. Given it here, it would tell a screen
+    // reader of its selection again as the box is shown, before the box is
+    // read.
     PlaceOnDesktop();
+}
+
+bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
+{
+    // Selected once the box is open and the entry has the focus: a screen
+    // reader reads what changes in the focused entry as it comes, so a
+    // selection made before would be read before the box's own title and
+    // prompt. Qt tells of the focus only after the entry has taken it, so
+    // the selection waits for the event loop, to be told after the focus.
+    if (watched == nameEdit && event->type() == QEvent::FocusIn && !offeredSelected) {
+        offeredSelected = true;
+        QMetaObject::invokeMethod(nameEdit, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void NamePrompt::PlaceOnDesktop()

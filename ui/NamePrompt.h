@@ -19,6 +19,9 @@ public:
     // The name as it stands in the entry.
     QString Name() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void PlaceOnDesktop();
 
@@ -27,6 +30,7 @@ private:
     QLineEdit* nameEdit = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
+    bool offeredSelected = false;
 };
 
 // Shows the input box modally. OK (or Enter) gives the text as edited;

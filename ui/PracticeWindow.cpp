@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PracticeWindow.h"
 
+#include "Accessibility.h"
 #include "AppError.h"
 #include "ComputerName.h"
 #include "CsvName.h"
@@ -120,6 +121,12 @@ QString ProblemReadAs(int dividend, int divisor)
     return QStringLiteral("%1 わる %2").arg(dividend).arg(divisor);
 }
 
+// A tally as a screen reader says it: "もんだいすう 3".
+QString TallyReadAs(const QLabel* tally)
+{
+    return ReadAsNumber(tally->accessibleName(), tally->text());
+}
+
 // Qt tells a screen reader of every description set, changed or not.
 void SetAccessibleDescription(QWidget* widget, const QString& description)
 {
@@ -203,6 +210,8 @@ EntryEdit* MakeEntry(QWidget* parent, const char* designId, const QRect& geometr
 PracticeWindow::PracticeWindow(Drill& run, PracticeDialogs& dialogs, std::function<void()> beep, QWidget* parent)
     : QWidget(parent), run(run), dialogs(dialogs), beep(std::move(beep))
 {
+    // Before any control is built: the window itself is read as a window.
+    InstallAccessibleKinds();
     BuildControls();
     SetFocusOrder();
     ConnectHandlers();
@@ -402,10 +411,14 @@ void PracticeWindow::ShowNextProblem()
     }
     dividendField->ShowNumber(drawn->dividend);
     divisorField->ShowNumber(drawn->divisor);
-    // The focus lands in the quotient entry with every new problem: there a
-    // screen reader hears the problem with the entry.
-    SetAccessibleDescription(quotientEdit, ProblemReadAs(drawn->dividend, drawn->divisor));
     ShowTallies();
+    // The focus lands in the quotient entry with every new problem, and a
+    // screen reader reads the entry's description as it lands: there the
+    // pupil hears the problem and the tallies without leaving the entry.
+    // Orca reads neither a label whose text changes nor an announcement.
+    SetAccessibleDescription(quotientEdit, ProblemReadAs(drawn->dividend, drawn->divisor) + QStringLiteral("、")
+                                               + TallyReadAs(problemCountLabel) + QStringLiteral("、")
+                                               + TallyReadAs(rightCountLabel));
     quotientEdit->setFocus();
 }
 

@@ -14,6 +14,11 @@
 
 #include <utility>
 
+QString ReportBoxName()
+{
+    return QStringLiteral("けっか　の　ないよう");
+}
+
 ResultsWindow::ResultsWindow(PrinterSource openPrinter, QWidget* parent)
     : QDialog(parent, kDialogFrame), openPrinter(std::move(openPrinter))
 {
@@ -37,6 +42,9 @@ void ResultsWindow::BuildControls()
     // Tab moves on to the buttons, as in every other window; Enter still
     // starts a new line.
     reportEdit->setTabChangesFocus(true);
+    // What a screen reader calls the box as the window opens; the pupil then
+    // reads the report line by line with the arrow keys.
+    reportEdit->setAccessibleName(ReportBoxName());
 
     printButton = new QPushButton(QStringLiteral("いんさつする"), panel);
     printButton->setObjectName(QStringLiteral("Button1"));

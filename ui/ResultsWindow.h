@@ -43,3 +43,6 @@ private:
     QPushButton* printButton = nullptr;
     QPushButton* closeButton = nullptr;
 };
+
+// What a screen reader calls the report box.
+QString ReportBoxName();

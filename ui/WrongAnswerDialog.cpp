@@ -14,10 +14,8 @@ WrongAnswerDialog::WrongAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 {
     panel = LayOutDialog(*this, QStringLiteral("こたえ　あわせ"), {205, 222});
     picture = MakeMarkPicture(panel, WrongMarkJpeg(), {12, 16, 177, 153});
-    // What the cross means, for a pupil who cannot see it: read as the
-    // dialog opens, with the answer line once there is one.
+    // What the cross means, for a pupil who cannot see it.
     picture->setAccessibleName(WrongVerdict());
-    setAccessibleDescription(WrongVerdict());
 
     answerLabel = new QLabel(panel);
     answerLabel->setObjectName(QStringLiteral("Label1"));
@@ -35,5 +33,8 @@ void WrongAnswerDialog::SetAnswerLine(const QString& line)
     // The label grows to the right with its text; the dialog keeps its size.
     answerLabel->setText(line);
     answerLabel->adjustSize();
-    setAccessibleDescription(WrongVerdict() + QStringLiteral("。") + line);
+    // A screen reader reads the dialog's labels as it opens: the verdict
+    // goes before the answer there, once, rather than in a description read
+    // after the label.
+    answerLabel->setAccessibleName(WrongVerdict() + QStringLiteral("。") + line);
 }

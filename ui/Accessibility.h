@@ -2,7 +2,9 @@
 #pragma once
 // What a screen reader is told of the program's own kinds of control beyond
 // what Qt tells it of each widget: a control that shows a number is read as
-// what it is followed by the number ("もんだいすう 3").
+// what it is followed by the number ("もんだいすう 3"), and the practice
+// window as a window.
+class QLineEdit;
 class QObject;
 class QString;
 
@@ -10,6 +12,11 @@ class QString;
 // installed last first, so this runs once the application object exists:
 // every such control calls it as it is built; only the first call installs.
 void installAccessibleKinds();
+
+// Has a plain QLineEdit read as the program's own entries are, its text
+// whole (Accessibility.cpp says why). Call it right after building the
+// entry, before anything asks how it is read.
+void readAsEntry(QLineEdit* entry);
 
 // Tells a screen reader that what `object` is read as has changed.
 void announceNameChange(QObject* object);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryEdit.h"
 
+#include "Accessibility.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -8,6 +10,8 @@
 
 EntryEdit::EntryEdit(QWidget* parent) : QLineEdit(parent)
 {
+    // Read by a screen reader with its whole text.
+    installAccessibleKinds();
     // Pupils often have the input method on; the answers are digits, typed
     // directly.
     setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NamePrompt.h"
 
+#include "Accessibility.h"
 #include "DialogLook.h"
 #include "Words.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,10 +27,12 @@ NamePrompt::NamePrompt(QWidget* parent, const QString& initial) : QDialog(parent
     m_promptLabel->setObjectName(QStringLiteral("promptLabel"));
 
     m_nameEdit = new QLineEdit(this);
+    readAsEntry(m_nameEdit);
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_nameEdit->setMaxLength(kMaxNameLength);
     m_nameEdit->setText(initial);
-    m_nameEdit->selectAll();
+    // The text is selected as the entry takes the focus (eventFilter).
+    m_nameEdit->installEventFilter(this);
     m_nameEdit->setMinimumWidth(240);
     m_promptLabel->setBuddy(m_nameEdit);
 
@@ -53,9 +57,25 @@ NamePrompt::NamePrompt(QWidget* parent, const QString& initial) : QDialog(parent
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    // The box opens with the name ready to be typed over.
-    m_nameEdit->setFocus();
+    // The box opens with the name ready to be typed over: the entry is the
+    // first control to take the focus. Given it here, it would tell a screen
+    // reader of its selection again as the box is shown, before the box is
+    // read.
     placeOnDesktop();
+}
+
+bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
+{
+    // Selected once the box is open and the entry has the focus: a screen
+    // reader reads what changes in the focused entry as it comes, so a
+    // selection made before would be read before the box's own title and
+    // prompt. Qt tells of the focus only after the entry has taken it, so
+    // the selection waits for the event loop, to be told after the focus.
+    if (watched == m_nameEdit && event->type() == QEvent::FocusIn && !m_offeredSelected) {
+        m_offeredSelected = true;
+        QMetaObject::invokeMethod(m_nameEdit, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void NamePrompt::placeOnDesktop()

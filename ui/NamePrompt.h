@@ -19,6 +19,9 @@ public:
     // The name as it stands in the entry.
     QString name() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void placeOnDesktop();
 
@@ -28,6 +31,7 @@ private:
     QLineEdit* m_nameEdit = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
+    bool m_offeredSelected = false;
 };
 
 // Shows the input box modally. OK (or Enter) gives the text as edited;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PracticeWindow.h"
 
+#include "Accessibility.h"
 #include "AppError.h"
 #include "Drill.h"
 #include "EntryEdit.h"
@@ -32,11 +33,19 @@ void setDescriptionIfChanged(QWidget* widget, const QString& description)
         widget->setAccessibleDescription(description);
 }
 
+// A tally as a screen reader says it: "もんだいすう 3".
+QString tallyReadAs(const QLabel* tally)
+{
+    return readAsNumber(tally->accessibleName(), tally->text());
+}
+
 }  // namespace
 
 PracticeWindow::PracticeWindow(Drill& run, PracticeDialogs& dialogs, std::function<void()> beep, QWidget* parent)
     : QWidget(parent), m_run(run), m_dialogs(dialogs), m_beep(std::move(beep))
 {
+    // Before any control is built: the window itself is read as a window.
+    installAccessibleKinds();
     m_ui.setUp(*this);
     connectHandlers();
     guarded(this, [this] { startOver(); });
@@ -138,10 +147,14 @@ void PracticeWindow::showNextProblem()
     }
     m_ui.dividendField->showNumber(drawn->dividend);
     m_ui.divisorField->showNumber(drawn->divisor);
-    // The focus lands in the quotient entry with every new problem: there a
-    // screen reader hears the problem with the entry.
-    setDescriptionIfChanged(m_ui.quotientEdit, problemReadAs(drawn->dividend, drawn->divisor));
     showTallies();
+    // The focus lands in the quotient entry with every new problem, and a
+    // screen reader reads the entry's description as it lands: there the
+    // pupil hears the problem and the tallies without leaving the entry.
+    // Orca reads neither a label whose text changes nor an announcement.
+    setDescriptionIfChanged(m_ui.quotientEdit, problemAndTalliesReadAs(drawn->dividend, drawn->divisor,
+                                                                       tallyReadAs(m_ui.problemCountLabel),
+                                                                       tallyReadAs(m_ui.rightCountLabel)));
     m_ui.quotientEdit->setFocus();
 }
 

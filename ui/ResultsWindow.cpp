@@ -38,6 +38,9 @@ void ResultsWindow::buildControls()
     // Tab moves on to the buttons, as in every other window; Enter still
     // starts a new line.
     m_reportEdit->setTabChangesFocus(true);
+    // What a screen reader calls the box as the window opens; the pupil then
+    // reads the report line by line with the arrow keys.
+    m_reportEdit->setAccessibleName(reportBoxName());
 
     m_printButton = new QPushButton(printButtonCaption(), m_panel);
     m_printButton->setObjectName(QStringLiteral("Button1"));

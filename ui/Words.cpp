@@ -101,6 +101,11 @@ QString problemReadAs(int dividend, int divisor)
     return QStringLiteral("%1 わる %2").arg(dividend).arg(divisor);
 }
 
+QString problemAndTalliesReadAs(int dividend, int divisor, const QString& problemTally, const QString& rightTally)
+{
+    return problemReadAs(dividend, divisor) + QStringLiteral("、") + problemTally + QStringLiteral("、") + rightTally;
+}
+
 QString pressStartMessage()
 {
     return QStringLiteral("「れんしゅう　を　はじめる」を　おしてね。");
@@ -195,6 +200,11 @@ QString printButtonCaption()
 QString closeResultsCaption()
 {
     return QStringLiteral("おわる");
+}
+
+QString reportBoxName()
+{
+    return QStringLiteral("けっか　の　ないよう");
 }
 
 QString csvFileFilter()

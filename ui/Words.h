@@ -30,6 +30,9 @@ QString problemCountReadAs();  // "もんだいすう"
 QString rightCountReadAs();    // "せいかいすう"
 // A problem as a screen reader says it: "23 わる 5".
 QString problemReadAs(int dividend, int divisor);
+// The problem and the two tallies as the quotient entry is read with them:
+// "23 わる 5、もんだいすう 1、せいかいすう 0".
+QString problemAndTalliesReadAs(int dividend, int divisor, const QString& problemTally, const QString& rightTally);
 
 // What the pupil is told in a message box.
 // When a check comes before the first problem.
@@ -60,10 +63,11 @@ QString namePromptTitle();  // "名前の入力"
 QString namePromptText();   // "名前を入れてください"
 QString cancelCaption();    // "キャンセル"
 
-// The results window.
+// The results window, and what a screen reader calls its report box.
 QString resultsTitle();         // "けっか"
 QString printButtonCaption();   // "いんさつする"
 QString closeResultsCaption();  // "おわる"
+QString reportBoxName();        // "けっか　の　ないよう"
 
 // The save dialog's file type.
 QString csvFileFilter();  // "CSVファイル(*.csv)"

@@ -15,10 +15,8 @@ WrongAnswerDialog::WrongAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 {
     m_panel = layOutDialog(*this, wrongAnswerTitle(), {205, 222});
     m_picture = makeMarkPicture(m_panel, wrongMarkJpeg(), {12, 16, 177, 153});
-    // What the cross means, for a pupil who cannot see it: read as the
-    // dialog opens, with the answer line once there is one.
+    // What the cross means, for a pupil who cannot see it.
     m_picture->setAccessibleName(wrongVerdict());
-    setAccessibleDescription(wrongVerdict());
 
     m_answerLabel = new QLabel(m_panel);
     m_answerLabel->setObjectName(QStringLiteral("Label1"));
@@ -36,5 +34,8 @@ void WrongAnswerDialog::setAnswerLine(const QString& line)
     // The label grows to the right with its text; the dialog keeps its size.
     m_answerLabel->setText(line);
     m_answerLabel->adjustSize();
-    setAccessibleDescription(wrongVerdictWithAnswer(line));
+    // A screen reader reads the dialog's labels as it opens: the verdict
+    // goes before the answer there, once, rather than in a description read
+    // after the label.
+    m_answerLabel->setAccessibleName(wrongVerdictWithAnswer(line));
 }

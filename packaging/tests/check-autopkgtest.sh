@@ -15,6 +15,11 @@ one() {
 deb=$(one "mokupita_*.deb")
 dsc=$(one "*.dsc")
 rm -rf "$output"
+# The testbed is this machine: a package that was not installed before is
+# taken off again, so that running the suite leaves no drill in /usr/bin.
+if ! dpkg-query -W -f='${db:Status-Status}' mokupita 2>/dev/null | grep -qx installed; then
+  trap 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq mokupita >/dev/null || echo "could not take mokupita off again" >&2' EXIT
+fi
 # Exit status 0: every test passed; 2: some were skipped; anything else fails.
 status=0
 autopkgtest --output-dir "$output" "$deb" "$dsc" -- null || status=$?

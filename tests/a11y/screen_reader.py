@@ -394,7 +394,7 @@ class Run:
         heard = self.step(title)
         problem = self.entry_number("わられるかず"), self.entry_number("わるかず")
         dividend, divisor = problem
-        self.problem_on_focus(heard, dividend, divisor)
+        self.problem_on_focus(heard, dividend, divisor, problem_no, right_count)
         tree = self.tree()
         self.check_read(tree, "わられるかず %d" % dividend, "the dividend is read with its number")
         self.check_read(tree, "わるかず %d" % divisor, "the divisor is read with its number")
@@ -420,7 +420,7 @@ class Run:
         typed = quotient if right else quotient + 1
         self.type(str(typed))
         self.check(within(10, lambda: self.entry_text("こたえ") == str(typed)), "the quotient entry holds what was typed")
-        # The entry's description, the problem, follows what it holds.
+        # The entry's description, the problem and the tallies, follows what it holds.
         self.check(spoken(self.entry("こたえ")).startswith("こたえ %d " % typed),
                    'the quotient entry is read with what it holds: "%s"' % spoken(self.entry("こたえ")))
         self.keys("Return")
@@ -442,26 +442,27 @@ class Run:
             self.verdict(heard, dialog, "まちがい", "こたえは[ %d あまり %d ]です。" % (quotient, remainder))
         return dialog
 
-    def problem_on_focus(self, heard, dividend, divisor):
+    def problem_on_focus(self, heard, dividend, divisor, problem_no, right_count):
         focus = [line for line in heard if line.startswith("focus: こたえ")]
-        self.check(any(line.endswith(" %d わる %d (text)" % (dividend, divisor)) for line in focus[-1:]),
-                   "the problem is heard as the focus lands in the quotient entry (heard: %s)"
+        expected = " %d わる %d、もんだいすう %d、せいかいすう %d (text)" % (dividend, divisor, problem_no, right_count)
+        self.check(any(line.endswith(expected) for line in focus[-1:]),
+                   "the problem and the tallies are heard as the focus lands in the quotient entry (heard: %s)"
                    % (focus[-1] if focus else "nothing"))
 
     def verdict(self, heard, dialog, verdict, answer_line):
-        opening = [line for line in heard if line.startswith(("window:", "announced:"))]
-        self.check(not any(line.startswith("window: " + MAIN_TITLE) for line in heard),
-                   "the practice window is not announced again as the verdict opens")
+        # The dialog as it opens and the labels read with it. (Qt tells of
+        # the practice window's activation as the dialog opens; Orca says
+        # nothing for it, which tests/a11y/orca_run.py checks.)
+        opening = [line for line in heard if line.startswith(("window:", "announced:", "  "))]
         self.check(any(verdict in line for line in opening),
                    'the dialog says "%s" as it opens (it says: %s)' % (verdict, " / ".join(opening) or "nothing"))
         pictures = [o for o in descendants(dialog) if role(o) in ("image", "icon")]
         self.check(bool(pictures) and all(o.name == verdict for o in pictures),
                    'the picture is named "%s" (named: %s)' % (verdict, ", ".join(repr(o.name) for o in pictures)))
         if answer_line is not None:
-            self.check(any(answer_line in line for line in heard),
-                       'the answer line is read as the dialog opens: "%s"' % answer_line)
-            self.check(answer_line in spoken(dialog),
-                       'the dialog itself carries the answer (it reads: "%s")' % spoken(dialog))
+            self.check(any(line.strip().startswith(verdict + "。" + answer_line) for line in opening),
+                       'the answer line is read as the dialog opens, after the verdict: "%s。%s"'
+                       % (verdict, answer_line))
         self.check(any(line.startswith("focus: OK") for line in heard), "the focus is on OK")
 
     def message_box(self, heard, box, text):

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader is told of the practice window and the verdict
-// dialogs: what each control is read as (Qt's accessible interfaces), and the
-// events that tell it the problem, a tally or a verdict has changed. The
-// end-to-end listening run through AT-SPI is tests/a11y.
+// What a screen reader is told of the practice window, the verdict dialogs,
+// the name prompt and the results window: what each control is read as (Qt's
+// accessible interfaces), and the events that tell it the problem, a tally or
+// a verdict has changed. The end-to-end runs, through AT-SPI and with Orca
+// itself, are tests/a11y.
 #include "AccessibleEvents.h"
+#include "ModalWatcher.h"
+#include "NamePrompt.h"
 #include "PracticeFixture.h"
+#include "ResultsWindow.h"
 #include "RightAnswerDialog.h"
+#include "TestedResultsWindow.h"
 #include "VerdictDialog.h"
 #include "WrongAnswerDialog.h"
 
@@ -64,11 +69,13 @@ QList<QAccessibleInterface*> tree(QWidget* window)
     return all;
 }
 
-// The picture and what the dialog says as it opens, read while it is open.
+// The picture and what the dialog says as it opens, read while it is open:
+// its description and the answer line's name.
 struct HeardVerdict {
     bool opened = false;
     QString pictureName;
     QString description;
+    QString answerLine;
     QAccessible::Role pictureRole = QAccessible::NoRole;
 };
 
@@ -85,6 +92,8 @@ HeardVerdict playAndHear(PracticeFixture& f, const QString& quotient, const QStr
         QAccessibleInterface* picture = accessible(control<QLabel>(dialog, "Image1"));
         heard.pictureName = picture->text(QAccessible::Name);
         heard.pictureRole = picture->role();
+        if (auto* answer = dialog->findChild<QLabel*>(QStringLiteral("Label1")))
+            heard.answerLine = spokenName(answer);
     });
     QTest::keyClick(f.practice.remainderEdit, Qt::Key_Return);
     return heard;
@@ -183,16 +192,19 @@ private slots:
     }
 
     // The quotient entry, where the focus lands with every new problem,
-    // carries the problem, so that it is heard as the focus arrives.
+    // carries the problem and the tallies, so that they are heard as the
+    // focus arrives: Orca reads no label whose text changes.
     void quotientEntryCarriesTheProblem()
     {
         PracticeFixture f;
         QVERIFY(f.ready);
         QCOMPARE(accessible(f.practice.quotientEdit)->text(QAccessible::Description), QString());
         f.startWith(kTwoAnswerProblems);
-        QCOMPARE(accessible(f.practice.quotientEdit)->text(QAccessible::Description), QStringLiteral("23 わる 5"));
+        QCOMPARE(accessible(f.practice.quotientEdit)->text(QAccessible::Description),
+                 QStringLiteral("23 わる 5、もんだいすう 1、せいかいすう 0"));
         f.play("4", "3");
-        QCOMPARE(accessible(f.practice.quotientEdit)->text(QAccessible::Description), QStringLiteral("17 わる 3"));
+        QCOMPARE(accessible(f.practice.quotientEdit)->text(QAccessible::Description),
+                 QStringLiteral("17 わる 3、もんだいすう 2、せいかいすう 1"));
         QTest::mouseClick(f.practice.startOverButton, Qt::LeftButton);
         QCOMPARE(accessible(f.practice.quotientEdit)->text(QAccessible::Description), QString());
     }
@@ -210,10 +222,10 @@ private slots:
         QTest::addColumn<QStringList>("focusDescription");
         QTest::newRow("start: the first problem")
             << "start" << QStringList{"わられるかず 23"} << QStringList{"わるかず 5"} << QStringList{"もんだいすう 1"}
-            << QStringList{} << QStringList{"23 わる 5"};
+            << QStringList{} << QStringList{"23 わる 5、もんだいすう 1、せいかいすう 0"};
         QTest::newRow("a right answer: the next problem, one more right")
             << "right" << QStringList{"わられるかず 17"} << QStringList{"わるかず 3"} << QStringList{"もんだいすう 2"}
-            << QStringList{"せいかいすう 1"} << QStringList{"17 わる 3"};
+            << QStringList{"せいかいすう 1"} << QStringList{"17 わる 3、もんだいすう 2、せいかいすう 1"};
         // The third problem is whatever the generator draws next.
         QTest::newRow("a wrong answer: the next problem, the right answers stay")
             << "wrong" << QStringList{kNextProblem} << QStringList{kNextProblem} << QStringList{"もんだいすう 3"}
@@ -264,29 +276,41 @@ private slots:
                  now(divisor, QStringLiteral("わるかず %1").arg(shown.divisor), shown.divisor != before.divisor));
         QCOMPARE(HeardEvents::namesAt(f.practice.problemCountLabel, QAccessible::NameChanged), problemTally);
         QCOMPARE(HeardEvents::namesAt(f.practice.rightCountLabel, QAccessible::NameChanged), rightTally);
+        // The tallies change with every problem, so the description does too.
         QCOMPARE(HeardEvents::descriptionsAt(f.practice.quotientEdit, QAccessible::DescriptionChanged),
-                 now(focusDescription, QStringLiteral("%1 わる %2").arg(shown.dividend).arg(shown.divisor),
-                     shown.dividend != before.dividend || shown.divisor != before.divisor));
+                 now(focusDescription,
+                     QStringLiteral("%1 わる %2、もんだいすう %3、せいかいすう %4")
+                         .arg(shown.dividend)
+                         .arg(shown.divisor)
+                         .arg(f.run().shownNumber())
+                         .arg(f.run().rightCount()),
+                     true));
     }
 
-    // Each verdict dialog says its verdict as it opens; its picture is
-    // named for what it means.
+    // Each verdict dialog says its verdict once as it opens: the right one
+    // in its description; the wrong one in its answer line, which a screen
+    // reader reads with the dialog, and not again in a description. The
+    // picture is named for what it means.
     void verdictHeard_data()
     {
         QTest::addColumn<QString>("quotient");
         QTest::addColumn<QString>("remainder");
         QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("answerLine");
         QTest::addColumn<QString>("picture");
         QTest::newRow("right answer") << "4"
                                       << "3"
                                       << "せいかい"
+                                      << ""
                                       << "せいかい";
         QTest::newRow("right quotient, wrong remainder") << "4"
                                                          << "2"
+                                                         << ""
                                                          << "まちがい。こたえは[ 4 あまり 3 ]です。"
                                                          << "まちがい";
         QTest::newRow("wrong quotient, right remainder") << "3"
                                                          << "3"
+                                                         << ""
                                                          << "まちがい。こたえは[ 4 あまり 3 ]です。"
                                                          << "まちがい";
     }
@@ -295,6 +319,7 @@ private slots:
         QFETCH(QString, quotient);
         QFETCH(QString, remainder);
         QFETCH(QString, description);
+        QFETCH(QString, answerLine);
         QFETCH(QString, picture);
         PracticeFixture f;
         QVERIFY(f.ready);
@@ -302,21 +327,96 @@ private slots:
         const HeardVerdict heard = playAndHear(f, quotient, remainder);
         QVERIFY(heard.opened);
         QCOMPARE(heard.description, description);
+        QCOMPARE(heard.answerLine, answerLine);
         QCOMPARE(heard.pictureName, picture);
         QCOMPARE(heard.pictureRole, QAccessible::Graphic);
     }
 
-    // The wrong-answer dialog lives the whole run; each new answer line is
-    // told before the dialog opens with it.
+    // The wrong-answer dialog lives the whole run; its answer line reads
+    // as the verdict and the answer shown last.
     void wrongVerdictFollowsTheAnswerLine()
     {
         WrongAnswerDialog dialog;
-        QCOMPARE(accessible(&dialog)->text(QAccessible::Description), QStringLiteral("まちがい"));
-        HeardEvents::clear();
+        auto* answer = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(answer);
         dialog.setAnswerLine(QStringLiteral("こたえは[ 5 あまり 2 ]です。"));
+        QCOMPARE(spokenName(answer), QStringLiteral("まちがい。こたえは[ 5 あまり 2 ]です。"));
         dialog.setAnswerLine(QStringLiteral("こたえは[ 6 あまり 0 ]です。"));
-        QCOMPARE(HeardEvents::descriptionsAt(&dialog, QAccessible::DescriptionChanged),
-                 (QStringList{"まちがい。こたえは[ 5 あまり 2 ]です。", "まちがい。こたえは[ 6 あまり 0 ]です。"}));
+        QCOMPARE(spokenName(answer), QStringLiteral("まちがい。こたえは[ 6 あまり 0 ]です。"));
+        QCOMPARE(answer->text(), QStringLiteral("こたえは[ 6 あまり 0 ]です。"));
+        QCOMPARE(accessible(&dialog)->text(QAccessible::Description), QString());
+    }
+
+    // The name prompt's entry tells of its selection only once it has the
+    // focus: told before, Orca reads the offered name ahead of the box's
+    // title and prompt.
+    void namePromptSelectsAfterTheFocus()
+    {
+        QList<HeardEvent> heard;
+        bool selected = false;
+        ModalAnswer<NamePrompt> helper([&](NamePrompt* box) {
+            auto* edit = box->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
+            selected = QTest::qWaitFor([edit] { return edit->selectedText() == QStringLiteral("GAKKOU-PC-01"); });
+            for (const HeardEvent& e : HeardEvents::all())
+                if (e.object == edit)
+                    heard << e;
+            box->reject();
+        });
+        HeardEvents::clear();
+        askPupilName(nullptr, QStringLiteral("GAKKOU-PC-01"));
+        QVERIFY(helper.answered());
+        QVERIFY(selected);
+        const auto first = [&heard](QAccessible::Event type) {
+            for (int i = 0; i < heard.size(); ++i)
+                if (heard[i].type == type)
+                    return i;
+            return -1;
+        };
+        QVERIFY(first(QAccessible::Focus) >= 0);
+        QVERIFY(first(QAccessible::TextSelectionChanged) > first(QAccessible::Focus));
+    }
+
+    // An answer entry's text is one run of attributes: Orca reads an entry
+    // run by run, and Qt's own runs for these entries are empty, which drops
+    // the last character. (The name prompt's entry is checked with Orca
+    // itself, tests/a11y/orca_run.py.)
+    void entryTextIsOneRun_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quotient entry, two digits") << "Edit3"
+                                                    << "12";
+        QTest::newRow("remainder entry, one digit") << "Edit4"
+                                                    << "5";
+    }
+    void entryTextIsOneRun()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        PracticeFixture f;
+        QVERIFY(f.ready);
+        auto* edit = f.practice.window->findChild<QLineEdit*>(entry);
+        QVERIFY(edit);
+        edit->setText(text);
+        QAccessibleTextInterface* read = accessible(edit)->textInterface();
+        QVERIFY(read);
+        QCOMPARE(read->text(0, read->characterCount()), text);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            read->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, int(text.size()));
+        }
+        QCOMPARE(accessible(edit)->role(), QAccessible::EditableText);
+        QVERIFY(accessible(edit)->state().editable);
+    }
+
+    // The results window's report box has a name of its own.
+    void reportBoxIsNamed()
+    {
+        TestedResultsWindow window;
+        QCOMPARE(spokenName(window.reportEdit), QStringLiteral("けっか　の　ないよう"));
     }
 
     // Everything under the practice window is something the pupil can see,
@@ -326,6 +426,9 @@ private slots:
         PracticeFixture f;
         QVERIFY(f.ready);
         QCOMPARE(spokenName(f.practice.window), QStringLiteral("もくぴた"));
+        // Read as a window: Orca drops the focus events of a window it
+        // cannot tell is active.
+        QCOMPARE(accessible(f.practice.window)->role(), QAccessible::Window);
         for (QAccessibleInterface* iface : tree(f.practice.window)) {
             QVERIFY2(!iface->state().invisible, qPrintable(iface->object()->objectName()));
             if (iface->state().focusable)

@@ -1,0 +1,368 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays the drill by keys while Orca reads it, and checks what Orca spoke.
+
+Runs inside a D-Bus session and a process namespace of its own
+(orca_run.sh starts it) on an X display of its own. It starts openbox, then
+Orca with its debug output on a pseudo-terminal (script -f), so that each
+line is written as Orca says it; Orca's speech-dispatcher speaks with its
+dummy voice into ALSA's null device. Orca sets the accessibility bus
+enabled, as on any desktop, and the drill, started after it, opens itself
+to it. Settings, caches and the runtime folder are this run's own.
+
+Each step sends keys with xdotool, waits until Orca has said what the step
+is about, then until Orca's log has stood still for a moment, and takes the
+SPEECH OUTPUT lines since the step began as what the pupil heard. The run:
+the start button, a walk round the window with Tab and back with Shift+Tab,
+a right answer, a wrong answer, Enter in the empty quotient entry, the
+results window read line by line with the arrow keys, and the quit. The
+problems are the ones Orca read out. What Orca spoke at each step and the
+checks land in orca-transcript.txt, its whole debug log in orca-debug.log.
+  orca_run.py <program> <output folder> <work folder>
+"""
+import os
+import re
+import socket
+import subprocess
+import sys
+import time
+
+PROGRAM, OUT, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
+TRANSCRIPT = os.path.join(OUT, "orca-transcript.txt")
+DEBUG_LOG = os.path.join(OUT, "orca-debug.log")
+
+# How long Orca must stay silent before a step counts as heard whole.
+QUIET = 1.0
+# The longest Orca may take to say what a step is about.
+BOUND = 30
+
+# Orca's debug line of one utterance: the text, then the voice it is said in.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{.*\}$")
+
+
+class OrcaLog:
+    """Orca's debug output as it is written."""
+
+    def __init__(self, path):
+        self.path = path
+        self.lines = []
+        self.partial = b""
+        self.offset = 0
+        self.changed = time.monotonic()
+
+    def read(self):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self.offset)
+                data = log.read()
+        except FileNotFoundError:
+            return
+        if not data:
+            return
+        self.offset += len(data)
+        self.changed = time.monotonic()
+        data = self.partial + data
+        *whole, self.partial = data.split(b"\n")
+        for line in whole:
+            self.lines.append(line.decode("utf-8", "replace").rstrip("\r"))
+
+    def spoken(self, start=0):
+        """What Orca spoke from line `start` on, one utterance a line."""
+        said = []
+        for line in self.lines[start:]:
+            match = SPOKEN.search(line)
+            if match:
+                said.append(match.group(1))
+        return said
+
+
+def environment():
+    env = dict(os.environ)
+    home = os.path.join(WORK, "home")
+    for folder in ("config", "data", "cache"):
+        os.makedirs(os.path.join(home, folder), exist_ok=True)
+    env.update({
+        "HOME": home,
+        "XDG_CONFIG_HOME": os.path.join(home, "config"),
+        "XDG_DATA_HOME": os.path.join(home, "data"),
+        "XDG_CACHE_HOME": os.path.join(home, "cache"),
+        # Orca's own words in Japanese, as on a Japanese desktop; the
+        # machine need not have a Japanese locale for them.
+        "LANG": "C.UTF-8",
+        "LC_ALL": "",
+        "LANGUAGE": "ja",
+        # Desktop settings that Orca writes stay in this run's memory.
+        "GSETTINGS_BACKEND": "memory",
+    })
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    speechd = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
+    os.makedirs(speechd, exist_ok=True)
+    with open(os.path.join(speechd, "speechd.conf"), "w") as conf:
+        # No sound device: the dummy voice plays into ALSA's null device,
+        # so that speech-dispatcher never waits on one.
+        conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
+                   'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
+    return env
+
+
+class Run:
+    def __init__(self):
+        self.env = environment()
+        self.log = OrcaLog(os.path.join(WORK, "orca.typescript"))
+        self.mark = 0
+        self.transcript = []
+        self.failures = []
+        self.processes = []
+
+    def spawn(self, args, **kwargs):
+        process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def start(self):
+        ready = os.path.join(WORK, "openbox-ready")
+        self.spawn(["openbox", "--sm-disable", "--startup", "touch " + ready],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not self.until(lambda: os.path.exists(ready), 30):
+            self.abort("openbox did not start")
+        prefs = os.path.join(WORK, "orca-prefs")
+        os.makedirs(prefs, exist_ok=True)
+        self.spawn(["script", "-qfec", "orca --user-prefs %s --debug-file /dev/stdout" % prefs, self.log.path],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not self.until(lambda: any("ORCA: Starting registry" in line for line in self.log.lines), 60):
+            self.abort("Orca did not start")
+        self.quiet()
+        self.step("Orca starts")
+        with open(os.path.join(OUT, "orca-program.log"), "w") as out:
+            self.program = self.spawn([PROGRAM], stdout=out, stderr=subprocess.STDOUT)
+
+    def until(self, condition, seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            self.log.read()
+            if condition():
+                return True
+            time.sleep(0.05)
+        return False
+
+    def quiet(self):
+        """Waits until Orca has said nothing for QUIET seconds."""
+        def silent():
+            return time.monotonic() - self.log.changed >= QUIET
+        return self.until(silent, BOUND)
+
+    def keys(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "100", *keys], env=self.env, check=True)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "100", text], env=self.env, check=True)
+
+    def step(self, title):
+        heard = self.log.spoken(self.mark)
+        self.mark = len(self.log.lines)
+        self.transcript.append("")
+        self.transcript.append("== " + title)
+        self.transcript.extend("  " + said for said in heard)
+        print("orca: " + title)
+        for said in heard:
+            print("orca:   「%s」" % said)
+        return heard
+
+    def abort(self, why):
+        self.failures.append(why)
+        self.finish()
+
+    def finish(self):
+        self.log.read()
+        with open(DEBUG_LOG, "w", encoding="utf-8") as out:
+            out.write("\n".join(self.log.lines) + "\n")
+        with open(TRANSCRIPT, "w", encoding="utf-8") as out:
+            out.write("\n".join(self.transcript) + "\n")
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        print("orca: transcript %s, Orca's debug log %s" % (TRANSCRIPT, DEBUG_LOG))
+        if self.failures:
+            print("orca: %d check(s) failed:" % len(self.failures))
+            for failure in self.failures:
+                print("orca:   " + failure)
+            sys.exit(1)
+        sys.exit(0)
+
+    # --- checks
+
+    def check(self, ok, what):
+        line = ("ok      " if ok else "FAILED  ") + what
+        self.transcript.append("  " + line)
+        print("orca:   " + line)
+        if not ok:
+            self.failures.append(what)
+
+    def in_order(self, heard, expected, what):
+        """Each of `expected` was spoken, whole, in this order."""
+        at = 0
+        for utterance in heard:
+            if at < len(expected) and utterance == expected[at]:
+                at += 1
+        self.check(at == len(expected), "%s: 「%s」" % (what, "」「".join(expected)))
+
+    def once(self, heard, part, what):
+        count = sum(part in utterance for utterance in heard)
+        self.check(count == 1, "%s: 「%s」 heard once (heard %d times)" % (what, part, count))
+
+    # --- steps
+
+    def press(self, title, *keys, expect):
+        """Sends `keys` and returns what Orca spoke until it fell quiet once
+        it had said `expect`."""
+        self.keys(*keys)
+        return self.heard(title, expect)
+
+    def typed(self, title, text):
+        self.type(text)
+        # Orca echoes each key as it is typed.
+        return self.heard(title, text[-1] + " ")
+
+    def heard(self, title, expect):
+        def said():
+            return any(expect in utterance for utterance in self.log.spoken(self.mark))
+        arrived = self.until(said, BOUND)
+        self.quiet()
+        heard = self.step(title)
+        if not arrived:
+            self.abort("%s: Orca never said 「%s」" % (title, expect))
+        return heard
+
+    def new_problem(self, heard, shown, right):
+        """The step ends in the quotient entry with a new problem: the entry,
+        the problem and both tallies are heard, once each; returns the problem."""
+        found = [re.fullmatch(r"(\d+) わる (\d+)、もんだいすう (\d+)、せいかいすう (\d+)\.", u) for u in heard]
+        found = [match for match in found if match]
+        self.check(len(found) == 1, "the problem and the tallies are heard once (heard %d times)" % len(found))
+        if not found:
+            self.abort("no problem was heard")
+        problem = found[0]
+        self.in_order(heard, ["こたえ テキスト.", problem.group(0)], "the quotient entry, then the problem")
+        self.check(int(problem.group(3)) == shown and int(problem.group(4)) == right,
+                   "the tallies are heard with their numbers: もんだいすう %d、せいかいすう %d" % (shown, right))
+        return int(problem.group(1)), int(problem.group(2))
+
+    def answer(self, problem, right):
+        """Types an answer to `problem` by keys; the step ends with the
+        verdict heard. Returns the answer typed."""
+        dividend, divisor = problem
+        quotient, remainder = divmod(dividend, divisor)
+        typed = quotient if right else quotient + 1
+        heard = self.typed("the quotient %d typed" % typed, str(typed))
+        self.check(all(utterance.strip().isdigit() for utterance in heard), "only the typed digits are heard")
+        heard = self.press("Enter in the quotient entry", "Return", expect="あまり テキスト.")
+        self.in_order(heard, ["return ", "あまり テキスト."], "Enter leads to the remainder entry")
+        self.typed("the remainder %d typed" % remainder, str(remainder))
+        if not right:
+            # Away and back: the entry is read with what it holds.
+            self.press("Shift+Tab", "shift+Tab", expect="いんさつ プッシュボタン.")
+            heard = self.press("Tab back to the remainder entry", "Tab", expect="あまり テキスト")
+            self.in_order(heard, ["tab ", "あまり テキスト.", "%d." % remainder], "the entry is read with what it holds")
+        played = "%d ÷ %d = %d あまり %d" % (dividend, divisor, typed, remainder)
+        heard = self.press("Enter in the remainder entry: a %s answer (%s)" % ("right" if right else "wrong", played),
+                           "Return", expect="OK プッシュボタン.")
+        self.check("もくぴた フレーム." not in heard, "the practice window is not read again as the verdict opens")
+        if right:
+            self.in_order(heard, ["こたえ　あわせえ ダイアログ せいかい.", "OK プッシュボタン."],
+                          "the right-answer dialog says its verdict, then its button")
+            self.once(heard, "せいかい", "the verdict")
+        else:
+            line = "こたえは[ %d あまり %d ]です。" % (quotient, remainder)
+            self.in_order(heard, ["こたえ　あわせ ダイアログ まちがい。" + line, "OK プッシュボタン."],
+                          "the wrong-answer dialog says its verdict and the right answer, then its button")
+            self.once(heard, "まちがい", "the verdict")
+            self.once(heard, line, "the right answer")
+        return typed
+
+    def play(self):
+        self.start()
+        heard = self.heard("the drill starts", "れんしゅう　を　はじめる プッシュボタン.")
+        self.in_order(heard, ["もくぴた フレーム.", "れんしゅう　を　はじめる プッシュボタン."],
+                      "the window, then the focused start button")
+
+        # Tab walks once round the window; Shift+Tab goes back.
+        for control in ["おわる プッシュボタン.", "はじめから　やりなおす プッシュボタン.", "ほぞん プッシュボタン.",
+                        "こたえ　あわせ プッシュボタン.", "いんさつ プッシュボタン.", "あまり テキスト.", "こたえ テキスト.",
+                        "れんしゅう　を　はじめる プッシュボタン."]:
+            heard = self.press("Tab", "Tab", expect=control)
+            self.in_order(heard, ["tab ", control], "Tab: the control")
+        heard = self.press("Shift+Tab", "shift+Tab", expect="こたえ テキスト.")
+        self.in_order(heard, ["こたえ テキスト."], "Shift+Tab: the control")
+        self.press("Tab", "Tab", expect="れんしゅう　を　はじめる プッシュボタン.")
+
+        heard = self.press("Enter on the start button: the first problem", "Return", expect="わる")
+        first = self.new_problem(heard, 1, 0)
+        self.answer(first, right=True)
+        heard = self.press("Enter closes the verdict: the next problem", "Return", expect="わる")
+        second = self.new_problem(heard, 2, 1)
+        typed = self.answer(second, right=False)
+        heard = self.press("Enter closes the verdict: the third problem", "Return", expect="わる")
+        self.new_problem(heard, 3, 1)
+
+        heard = self.press("Enter in the empty quotient entry", "Return", expect="OK プッシュボタン.")
+        self.in_order(heard, ["こたえを　いれてね。", "OK プッシュボタン."], "the message box says its text")
+        heard = self.press("Enter closes the message box", "Return", expect="わる")
+        self.new_problem(heard, 3, 1)
+
+        for _ in range(5):
+            self.press("Tab", "Tab", expect="プッシュボタン.")
+        heard = self.press("Tab", "Tab", expect="いんさつ プッシュボタン.")
+        heard = self.press("Enter on いんさつ: the name prompt", "Return", expect="selected")
+        self.in_order(heard, ["return ", "名前の入力 ダイアログ.", "名前を入れてください テキスト."],
+                      "the name prompt says its title and its prompt")
+        spoken = [u for u in heard if u != "return "]
+        self.check(spoken[:2] == ["名前の入力 ダイアログ.", "名前を入れてください テキスト."],
+                   "the title and the prompt come before the offered name (heard first: %s)"
+                   % " / ".join(spoken[:2]))
+        # The drill offers the computer's name up to its first dot.
+        offered = socket.gethostname().split(".")[0]
+        self.in_order(heard, ["名前を入れてください テキスト.", offered + " selected."],
+                      "then the offered name, whole and selected")
+
+        heard = self.press("Enter: the results window", "Return", expect="れんしゅう")
+        self.in_order(heard, ["けっか ダイアログ.", "けっか　の　ないよう テキスト."],
+                      "the results window, then its named report box")
+        self.check(any("あまりのある わりざん の れんしゅう" in u for u in heard), "the report's first line is read")
+        dividend, divisor = first
+        lines = [("the blank line", lambda u: u == "blank"),
+                 ("the counts", lambda u: "もんだい数：2" in u and "せいかい数： 1" in u),
+                 ("the blank line", lambda u: u == "blank"),
+                 ("the first problem, right",
+                  lambda u: re.match(r"\[○\]\( 1\) *%d ÷ +%d = +%d あまり" % (dividend, divisor, dividend // divisor), u)),
+                 ("the second problem, wrong",
+                  lambda u: re.match(r"\[×\]\( 2\) *%d ÷ +%d = +%d あまり" % (second[0], second[1], typed), u))]
+        for what, line in lines:
+            heard = self.press("Down: " + what, "Down", expect="")
+            self.check(len(heard) == 1 and line(heard[0]), "Down reads the next line, %s" % what)
+        heard = self.press("Up: the first problem again", "Up", expect="")
+        self.check(len(heard) == 1 and lines[3][1](heard[0]), "Up reads the line before")
+        self.press("Tab", "Tab", expect="いんさつする プッシュボタン.")
+        self.press("Tab", "Tab", expect="おわる プッシュボタン.")
+        heard = self.press("Enter on おわる: back in the practice window", "Return", expect="いんさつ プッシュボタン.")
+        self.in_order(heard, ["もくぴた フレーム.", "いんさつ プッシュボタン."], "the window, then the focused button")
+
+        for control in ["こたえ　あわせ", "ほぞん", "はじめから　やりなおす", "おわる"]:
+            self.press("Shift+Tab", "shift+Tab", expect=control + " プッシュボタン.")
+        heard = self.press("Enter on おわる: the question", "Return", expect="プッシュボタン.")
+        self.in_order(heard, ["本当に終了しますか."], "the question is read")
+        self.keys("Return")
+        try:
+            status = self.program.wait(30)
+        except subprocess.TimeoutExpired:
+            self.abort("the drill did not end after Yes")
+        self.check(status == 0, "the drill ended with status 0 (it ended with %d)" % status)
+        self.finish()
+
+
+if __name__ == "__main__":
+    Run().play()

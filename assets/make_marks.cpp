@@ -22,38 +22,47 @@ struct Rgb {
     double r = 0, g = 0, b = 0;
 };
 
-Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-Rgb operator*(Rgb a, double k) { return {a.r * k, a.g * k, a.b * k}; }
+Rgb operator+(Rgb a, Rgb b)
+{
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
+Rgb operator*(Rgb a, double k)
+{
+    return {a.r * k, a.g * k, a.b * k};
+}
 
 struct Vec3 {
     double x = 0, y = 0, z = 0;
 };
 
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-Vec3 Normalised(Vec3 v)
+double dot(Vec3 a, Vec3 b)
 {
-    const double length = std::sqrt(Dot(v, v));
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vec3 normalised(Vec3 v)
+{
+    const double length = std::sqrt(dot(v, v));
     return {v.x / length, v.y / length, v.z / length};
 }
 
 // Light from the upper left, in front; the viewer looks straight down.
 // Image y grows downwards, so "up" is negative y.
-const Vec3 kLight = Normalised({-0.5, -0.6, 0.8});
-const Vec3 kHalfway = Normalised({kLight.x, kLight.y, kLight.z + 1.0});
+const Vec3 kLight = normalised({-0.5, -0.6, 0.8});
+const Vec3 kHalfway = normalised({kLight.x, kLight.y, kLight.z + 1.0});
 
 // Diffuse and a soft highlight on a surface of the given colour.
-Rgb Lit(Rgb base, Vec3 normal)
+Rgb lit(Rgb base, Vec3 normal)
 {
-    const double diffuse = std::max(0.0, Dot(normal, kLight));
-    const double highlight = std::pow(std::max(0.0, Dot(normal, kHalfway)), 24.0);
+    const double diffuse = std::max(0.0, dot(normal, kLight));
+    const double highlight = std::pow(std::max(0.0, dot(normal, kHalfway)), 24.0);
     const Rgb white{255, 255, 255};
     return base * (0.38 + 0.62 * diffuse) + white * (0.55 * highlight);
 }
 
 // The surface normal across a round tube: `across` runs from -1 at one edge
 // to +1 at the other, (dx, dy) is the unit direction of +1 in the image.
-Vec3 TubeNormal(double across, double dx, double dy)
+Vec3 tubeNormal(double across, double dx, double dy)
 {
     const double up = std::sqrt(std::max(0.0, 1.0 - across * across));
     return {across * dx, across * dy, up};
@@ -68,7 +77,7 @@ struct Picture {
     std::vector<unsigned char> rgb;
 };
 
-Picture Render(int width, int height, Rgb ground, Shader mark)
+Picture render(int width, int height, Rgb ground, Shader mark)
 {
     constexpr int kGrid = 6;  // kGrid x kGrid samples per pixel
     Picture picture{width, height, std::vector<unsigned char>(std::size_t(width) * height * 3)};
@@ -100,7 +109,7 @@ constexpr double kRingCentreY = kRightHeight / 2.0;
 constexpr double kRingInner = 35.0;
 constexpr double kRingOuter = 61.0;
 
-std::optional<Rgb> Ring(double x, double y)
+std::optional<Rgb> ring(double x, double y)
 {
     const double dx = x - kRingCentreX;
     const double dy = y - kRingCentreY;
@@ -108,7 +117,7 @@ std::optional<Rgb> Ring(double x, double y)
     if (r < kRingInner || r > kRingOuter)
         return std::nullopt;
     const double across = (r - kRingInner) / (kRingOuter - kRingInner) * 2.0 - 1.0;
-    return Lit({222, 24, 32}, TubeNormal(across, dx / r, dy / r));
+    return lit({222, 24, 32}, tubeNormal(across, dx / r, dy / r));
 }
 
 // The wrong-answer mark: a blue cross of two round-ended bars on a pale
@@ -122,7 +131,7 @@ constexpr double kBarHalfWidth = 12.5;
 
 // Distance of (x, y) from the axis of the bar through the centre along the
 // unit direction (ux, uy), with the offset from that axis in (ox, oy).
-double FromBarAxis(double x, double y, double ux, double uy, double& ox, double& oy)
+double fromBarAxis(double x, double y, double ux, double uy, double& ox, double& oy)
 {
     const double dx = x - kCrossCentreX;
     const double dy = y - kCrossCentreY;
@@ -133,37 +142,37 @@ double FromBarAxis(double x, double y, double ux, double uy, double& ox, double&
     return std::sqrt(ox * ox + oy * oy);
 }
 
-std::optional<Rgb> Bar(double x, double y, double ux, double uy)
+std::optional<Rgb> bar(double x, double y, double ux, double uy)
 {
     double ox = 0, oy = 0;
-    const double distance = FromBarAxis(x, y, ux, uy, ox, oy);
+    const double distance = fromBarAxis(x, y, ux, uy, ox, oy);
     if (distance > kBarHalfWidth)
         return std::nullopt;
     const double across = distance / kBarHalfWidth;
     const double nx = distance > 0 ? ox / distance : 0.0;
     const double ny = distance > 0 ? oy / distance : 0.0;
-    return Lit({28, 74, 214}, TubeNormal(across, nx, ny));
+    return lit({28, 74, 214}, tubeNormal(across, nx, ny));
 }
 
-std::optional<Rgb> Cross(double x, double y)
+std::optional<Rgb> cross(double x, double y)
 {
     const double k = std::sqrt(0.5);
-    if (auto top = Bar(x, y, k, k))
+    if (auto top = bar(x, y, k, k))
         return top;
-    auto under = Bar(x, y, k, -k);
+    auto under = bar(x, y, k, -k);
     if (!under)
         return std::nullopt;
     // The top bar casts a narrow shadow on the one beneath, which shows
     // which bar lies on top.
     constexpr double kShadow = 4.0;
     double ox = 0, oy = 0;
-    const double gap = FromBarAxis(x, y, k, k, ox, oy) - kBarHalfWidth;
+    const double gap = fromBarAxis(x, y, k, k, ox, oy) - kBarHalfWidth;
     if (gap < kShadow)
         return *under * (0.6 + 0.4 * gap / kShadow);
     return under;
 }
 
-bool WriteJpeg(const Picture& picture, const std::string& path)
+bool writeJpeg(const Picture& picture, const std::string& path)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
@@ -208,9 +217,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <right-mark.jpg> <wrong-mark.jpg>\n", argv[0]);
         return 2;
     }
-    const Picture right = Render(kRightWidth, kRightHeight, {255, 255, 255}, Ring);
-    const Picture wrong = Render(kWrongWidth, kWrongHeight, {236, 242, 250}, Cross);
-    if (!WriteJpeg(right, argv[1]) || !WriteJpeg(wrong, argv[2]))
+    const Picture right = render(kRightWidth, kRightHeight, {255, 255, 255}, ring);
+    const Picture wrong = render(kWrongWidth, kWrongHeight, {236, 242, 250}, cross);
+    if (!writeJpeg(right, argv[1]) || !writeJpeg(wrong, argv[2]))
         return EXIT_FAILURE;
     return EXIT_SUCCESS;
 }

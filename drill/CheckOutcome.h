@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// What came of checking an answer (Drill::CheckAnswer). The window shows it;
+// What came of checking an answer (Drill::checkAnswer). The window shows it;
 // it decides nothing itself.
 struct CheckOutcome {
     enum class Kind {
@@ -14,7 +14,7 @@ struct CheckOutcome {
         QuotientRefused,      // the quotient is not a number, or -1; nothing stored
         RemainderNotANumber,  // the quotient is stored, nothing judged; see message
         Right,
-        Wrong,                // see quotient and remainder
+        Wrong,  // see quotient and remainder
     };
 
     Kind kind = Kind::NothingShown;

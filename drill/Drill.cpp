@@ -8,7 +8,7 @@
 
 namespace {
 
-CheckOutcome Outcome(CheckOutcome::Kind kind)
+CheckOutcome outcome(CheckOutcome::Kind kind)
 {
     CheckOutcome outcome;
     outcome.kind = kind;
@@ -17,99 +17,99 @@ CheckOutcome Outcome(CheckOutcome::Kind kind)
 
 }  // namespace
 
-Drill::Drill(Clock clock) : clock_(std::move(clock)) {}
+Drill::Drill(Clock clock) : m_clock(std::move(clock)) {}
 
-void Drill::Reset()
+void Drill::reset()
 {
-    problems_.clear();
-    rightCount_ = 0;
-    full_ = false;
+    m_problems.clear();
+    m_rightCount = 0;
+    m_full = false;
 }
 
-void Drill::Reseed()
+void Drill::reseed()
 {
-    const TimeOfDay now = clock_();
+    const TimeOfDay now = m_clock();
     const auto seed =
         ((static_cast<std::uint64_t>(now.hour) * 60 + now.minute) * 60 + now.second) * 1000 + now.millisecond;
-    generator_.Seed(seed);
+    m_generator.seed(seed);
 }
 
-std::int32_t Drill::Draw(std::int32_t bound)
+std::int32_t Drill::draw(std::int32_t bound)
 {
-    return static_cast<std::int32_t>(generator_.Below(static_cast<std::uint32_t>(bound)));
+    return static_cast<std::int32_t>(m_generator.below(static_cast<std::uint32_t>(bound)));
 }
 
-std::optional<Problem> Drill::DrawNext()
+std::optional<Problem> Drill::drawNext()
 {
-    if (full_ || ShownNumber() >= kMaxProblems) {
-        full_ = true;
+    if (m_full || shownNumber() >= kMaxProblems) {
+        m_full = true;
         return std::nullopt;
     }
     Problem p;
-    p.number = ShownNumber() + 1;
+    p.number = shownNumber() + 1;
     // The order of the three draws fixes which run a seed gives.
-    p.divisor = Draw(9) + 1;
-    p.quotient = Draw(9) + 1;
-    p.remainder = Draw(p.divisor);
+    p.divisor = draw(9) + 1;
+    p.quotient = draw(9) + 1;
+    p.remainder = draw(p.divisor);
     p.dividend = p.divisor * p.quotient + p.remainder;
-    problems_.push_back(p);
+    m_problems.push_back(p);
     return p;
 }
 
-CheckOutcome Drill::CheckAnswer(std::string_view quotientText, std::string_view remainderText)
+CheckOutcome Drill::checkAnswer(std::string_view quotientText, std::string_view remainderText)
 {
     using Kind = CheckOutcome::Kind;
-    if (full_)
-        return Outcome(Kind::RunFull);
-    if (!HasShownProblem())
-        return Outcome(Kind::NothingShown);
-    const auto quotient = QuotientEntry(quotientText);
+    if (m_full)
+        return outcome(Kind::RunFull);
+    if (!hasShownProblem())
+        return outcome(Kind::NothingShown);
+    const auto quotient = quotientEntry(quotientText);
     if (!quotient)
-        return Outcome(Kind::QuotientRefused);
-    Problem& shown = problems_.back();
+        return outcome(Kind::QuotientRefused);
+    Problem& shown = m_problems.back();
     // Stored before the remainder is read: a remainder that is not a number
     // leaves the quotient stored and nothing judged.
     shown.enteredQuotient = *quotient;
-    const auto remainder = RemainderEntry(remainderText);
+    const auto remainder = remainderEntry(remainderText);
     if (!remainder) {
-        CheckOutcome notANumber = Outcome(Kind::RemainderNotANumber);
-        notANumber.message = NotAWholeNumberMessage(remainderText);
+        CheckOutcome notANumber = outcome(Kind::RemainderNotANumber);
+        notANumber.message = notAWholeNumberMessage(remainderText);
         return notANumber;
     }
     shown.enteredRemainder = *remainder;
-    if (shown.AnsweredRight())
-        return Outcome(Kind::Right);
-    CheckOutcome wrong = Outcome(Kind::Wrong);
+    if (shown.answeredRight())
+        return outcome(Kind::Right);
+    CheckOutcome wrong = outcome(Kind::Wrong);
     wrong.quotient = shown.quotient;
     wrong.remainder = shown.remainder;
     return wrong;
 }
 
-bool Drill::CountRightAnswer()
+bool Drill::countRightAnswer()
 {
-    if (!HasShownProblem())
+    if (!hasShownProblem())
         return false;
-    ++rightCount_;
+    ++m_rightCount;
     return true;
 }
 
-std::optional<Problem> Drill::ShownProblem() const
+std::optional<Problem> Drill::shownProblem() const
 {
-    if (!HasShownProblem())
+    if (!hasShownProblem())
         return std::nullopt;
-    return problems_.back();
+    return m_problems.back();
 }
 
-std::span<const Problem> Drill::Answered() const
+std::span<const Problem> Drill::answered() const
 {
-    const std::span<const Problem> all(problems_);
-    return full_ || all.empty() ? all : all.first(all.size() - 1);
+    const std::span<const Problem> all(m_problems);
+    return m_full || all.empty() ? all : all.first(all.size() - 1);
 }
 
-std::optional<float> Drill::RightAnswerRate() const
+std::optional<float> Drill::rightAnswerRate() const
 {
-    const std::int32_t answered = AnsweredCount();
+    const std::int32_t answered = answeredCount();
     if (answered < 1)
         return std::nullopt;
-    return static_cast<float>(static_cast<double>(rightCount_) / answered * 100.0);
+    return static_cast<float>(static_cast<double>(m_rightCount) / answered * 100.0);
 }

@@ -21,50 +21,50 @@ public:
     static constexpr std::int32_t kMaxProblems = 500;
 
     // Starts empty, as after a reset; `clock` is read at every reseed.
-    explicit Drill(Clock clock = SystemTimeOfDay);
+    explicit Drill(Clock clock = systemTimeOfDay);
 
     // Empties the run and both counts. Leaves the generator as it is.
-    void Reset();
+    void reset();
     // Seeds the generator from the clock's time of day.
-    void Reseed();
+    void reseed();
 
     // Draws the next problem and returns it. Once all problems of the run
     // have been drawn, it draws nothing, marks the run full and returns
     // nothing; the run then stays as it is until a reset.
-    std::optional<Problem> DrawNext();
+    std::optional<Problem> drawNext();
 
     // Checks the answer typed into the two entries (UTF-8) against the
     // problem shown, storing what it takes: the quotient first, then the
     // remainder, an empty remainder counting as 0. Counts nothing: a right
     // answer counts only once the pupil has seen its verdict
-    // (CountRightAnswer).
-    CheckOutcome CheckAnswer(std::string_view quotientText, std::string_view remainderText);
+    // (countRightAnswer).
+    CheckOutcome checkAnswer(std::string_view quotientText, std::string_view remainderText);
     // Counts a right answer to the problem shown; false without one.
-    bool CountRightAnswer();
+    bool countRightAnswer();
 
     // The problem shown, while there is one that can be answered.
-    std::optional<Problem> ShownProblem() const;
-    bool RunIsFull() const { return full_; }
+    std::optional<Problem> shownProblem() const;
+    bool runIsFull() const { return m_full; }
     // The number of the problem shown; 0 before the first draw.
-    std::int32_t ShownNumber() const { return static_cast<std::int32_t>(problems_.size()); }
+    std::int32_t shownNumber() const { return static_cast<std::int32_t>(m_problems.size()); }
     // The answers counted right since the last reset.
-    std::int32_t RightCount() const { return rightCount_; }
+    std::int32_t rightCount() const { return m_rightCount; }
 
     // The problems answered (or passed over) so far, in order: those before
     // the one shown, and all of them once the run is full.
-    std::span<const Problem> Answered() const;
-    std::int32_t AnsweredCount() const { return static_cast<std::int32_t>(Answered().size()); }
-    // RightCount / AnsweredCount * 100 in single precision; nothing while no
+    std::span<const Problem> answered() const;
+    std::int32_t answeredCount() const { return static_cast<std::int32_t>(answered().size()); }
+    // rightCount / answeredCount * 100 in single precision; nothing while no
     // problem has been answered.
-    std::optional<float> RightAnswerRate() const;
+    std::optional<float> rightAnswerRate() const;
 
 private:
-    bool HasShownProblem() const { return !full_ && !problems_.empty(); }
-    std::int32_t Draw(std::int32_t bound);
+    bool hasShownProblem() const { return !m_full && !m_problems.empty(); }
+    std::int32_t draw(std::int32_t bound);
 
-    Clock clock_;
-    Random generator_;
-    std::vector<Problem> problems_;  // problem k at index k - 1
-    std::int32_t rightCount_ = 0;
-    bool full_ = false;
+    Clock m_clock;
+    Random m_generator;
+    std::vector<Problem> m_problems;  // problem k at index k - 1
+    std::int32_t m_rightCount = 0;
+    bool m_full = false;
 };

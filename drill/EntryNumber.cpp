@@ -9,7 +9,7 @@ constexpr std::int32_t kNotANumber = -1;
 
 // The UTF-8 forms of the full-width characters that count as ASCII ones:
 // U+FF10..U+FF19 are EF BC 90..99, U+FF0D is EF BC 8D.
-std::string ToAsciiForms(std::string_view text)
+std::string toAsciiForms(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
@@ -35,9 +35,9 @@ std::string ToAsciiForms(std::string_view text)
 
 }  // namespace
 
-std::optional<std::int32_t> EntryNumber(std::string_view text)
+std::optional<std::int32_t> entryNumber(std::string_view text)
 {
-    const std::string ascii = ToAsciiForms(text);
+    const std::string ascii = toAsciiForms(text);
     std::size_t i = 0;
     while (i < ascii.size() && ascii[i] == ' ')
         ++i;
@@ -65,22 +65,22 @@ std::optional<std::int32_t> EntryNumber(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::int32_t> QuotientEntry(std::string_view text)
+std::optional<std::int32_t> quotientEntry(std::string_view text)
 {
-    const auto value = EntryNumber(text);
+    const auto value = entryNumber(text);
     if (!value || *value == kNotANumber)
         return std::nullopt;
     return value;
 }
 
-std::optional<std::int32_t> RemainderEntry(std::string_view text)
+std::optional<std::int32_t> remainderEntry(std::string_view text)
 {
     if (text.empty())
         return 0;
-    return EntryNumber(text);
+    return entryNumber(text);
 }
 
-std::string NotAWholeNumberMessage(std::string_view text)
+std::string notAWholeNumberMessage(std::string_view text)
 {
     return "'" + std::string(text) + "' は整数ではありません";
 }

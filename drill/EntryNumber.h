@@ -11,15 +11,15 @@
 // A decimal whole number, optionally after leading blanks and with one "+" or
 // "-" sign, within 32 bits. Anything else (empty, trailing characters, hex
 // forms, out of range) is not a number.
-std::optional<std::int32_t> EntryNumber(std::string_view text);
+std::optional<std::int32_t> entryNumber(std::string_view text);
 
 // The quotient entry: nothing when it is refused, which is when it is not a
 // number or is -1, the value that stands for "not a number".
-std::optional<std::int32_t> QuotientEntry(std::string_view text);
+std::optional<std::int32_t> quotientEntry(std::string_view text);
 
 // The remainder entry: an empty entry counts as 0; nothing when it is not a
 // number.
-std::optional<std::int32_t> RemainderEntry(std::string_view text);
+std::optional<std::int32_t> remainderEntry(std::string_view text);
 
 // The message that ends a check whose remainder entry is not a number.
-std::string NotAWholeNumberMessage(std::string_view text);
+std::string notAWholeNumberMessage(std::string_view text);

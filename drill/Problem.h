@@ -17,7 +17,7 @@ struct Problem {
 
     // Right when both entered numbers equal the correct ones. The same rule
     // judges an answer and marks the problem in the results.
-    bool AnsweredRight() const { return enteredQuotient == quotient && enteredRemainder == remainder; }
+    bool answeredRight() const { return enteredQuotient == quotient && enteredRemainder == remainder; }
 
     friend bool operator==(const Problem&, const Problem&) = default;
 };

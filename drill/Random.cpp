@@ -4,34 +4,37 @@
 namespace {
 constexpr std::uint64_t kStartSeed = 0x6d6f6b7570697461ULL;  // "mokupita"
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
+}  // namespace
+
+Random::Random()
+{
+    seed(kStartSeed);
 }
 
-Random::Random() { Seed(kStartSeed); }
-
-void Random::Seed(std::uint64_t seed)
+void Random::seed(std::uint64_t seed)
 {
-    state_ = 0;
-    Next();
-    state_ += seed;
-    Next();
+    m_state = 0;
+    next();
+    m_state += seed;
+    next();
 }
 
-std::uint32_t Random::Next()
+std::uint32_t Random::next()
 {
-    const std::uint64_t old = state_;
-    state_ = old * kMultiplier + kIncrement;
+    const std::uint64_t old = m_state;
+    m_state = old * kMultiplier + kIncrement;
     const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
     const auto rot = static_cast<std::uint32_t>(old >> 59u);
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
 }
 
-std::uint32_t Random::Below(std::uint32_t bound)
+std::uint32_t Random::below(std::uint32_t bound)
 {
     // Values below 2^32 mod bound would make the small results more likely;
     // drawing again when one comes up keeps the result uniform.
     const std::uint32_t threshold = (0u - bound) % bound;
     for (;;) {
-        const std::uint32_t r = Next();
+        const std::uint32_t r = next();
         if (r >= threshold)
             return r % bound;
     }

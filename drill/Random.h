@@ -10,14 +10,14 @@ public:
     Random();
 
     // Puts the generator into the state that belongs to this seed.
-    void Seed(std::uint64_t seed);
+    void seed(std::uint64_t seed);
 
     // A uniform whole number from 0 to bound - 1; bound must be at least 1.
-    std::uint32_t Below(std::uint32_t bound);
+    std::uint32_t below(std::uint32_t bound);
 
 private:
-    std::uint32_t Next();
+    std::uint32_t next();
 
-    std::uint64_t state_ = 0;
+    std::uint64_t m_state = 0;
     static constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
 };

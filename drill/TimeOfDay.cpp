@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-TimeOfDay SystemTimeOfDay()
+TimeOfDay systemTimeOfDay()
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);

@@ -10,4 +10,4 @@ struct TimeOfDay {
 using Clock = std::function<TimeOfDay()>;
 
 // The system clock's local time of day.
-TimeOfDay SystemTimeOfDay();
+TimeOfDay systemTimeOfDay();

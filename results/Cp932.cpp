@@ -17,7 +17,7 @@ using Converter = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser>;
 
 }  // namespace
 
-std::string Utf8ToCp932(std::string_view utf8)
+std::string utf8ToCp932(std::string_view utf8)
 {
     Converter cd(iconv_open("CP932", "UTF-8"));
     if (cd.get() == reinterpret_cast<iconv_t>(-1))

@@ -6,4 +6,4 @@
 
 // Converts UTF-8 text to CP932 bytes. Throws AppError for a character CP932
 // has no code for.
-std::string Utf8ToCp932(std::string_view utf8);
+std::string utf8ToCp932(std::string_view utf8);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvName.h"
 
-std::string WithCsvExtension(std::string_view path)
+std::string withCsvExtension(std::string_view path)
 {
     const auto slash = path.find_last_of('/');
     const auto nameStart = slash == std::string_view::npos ? 0 : slash + 1;

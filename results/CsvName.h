@@ -7,4 +7,4 @@
 // extension (the last component's last "." onwards) replaced by ".csv".
 // "kekka.txt" and "kekka" give "kekka.csv", "a.b.c" gives "a.b.csv",
 // "kekka." gives "kekka.csv"; a "." in a folder name does not count.
-std::string WithCsvExtension(std::string_view path);
+std::string withCsvExtension(std::string_view path);

@@ -5,7 +5,7 @@
 #include <string>
 
 // "○" for a problem answered right, "×" otherwise.
-inline std::string MarkOf(const Problem& problem)
+inline std::string markOf(const Problem& problem)
 {
-    return problem.AnsweredRight() ? "○" : "×";
+    return problem.answeredRight() ? "○" : "×";
 }

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-std::string RateText(float rate, std::string_view decimalSeparator)
+std::string rateText(float rate, std::string_view decimalSeparator)
 {
     // The shortest decimal that reads back as this float: the digits a person
     // would write for it, so a value stored as 6.25 rounds as 6.25.

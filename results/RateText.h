@@ -7,4 +7,4 @@
 // digits of the single-precision value (6.25 gives "6.3", 66.666664 gives
 // "66.7"). printf would round 6.25 to even and give "6.2". The decimal
 // separator is the desktop's, handed in (UTF-8).
-std::string RateText(float rate, std::string_view decimalSeparator);
+std::string rateText(float rate, std::string_view decimalSeparator);

@@ -7,22 +7,22 @@
 
 using std::to_string;
 
-std::vector<std::string> ResultsFileLines(const Drill& run)
+std::vector<std::string> resultsFileLines(const Drill& run)
 {
     std::vector<std::string> lines;
-    lines.push_back("\"もんだい数：" + to_string(run.AnsweredCount()) + " せいかい数：" + to_string(run.RightCount())
+    lines.push_back("\"もんだい数：" + to_string(run.answeredCount()) + " せいかい数：" + to_string(run.rightCount())
                     + "\"");
-    for (const Problem& p : run.Answered())
-        lines.push_back("\"" + to_string(p.number) + "\",\"" + MarkOf(p) + "\",\"" + to_string(p.dividend) + "÷"
+    for (const Problem& p : run.answered())
+        lines.push_back("\"" + to_string(p.number) + "\",\"" + markOf(p) + "\",\"" + to_string(p.dividend) + "÷"
                         + to_string(p.divisor) + "=" + to_string(p.enteredQuotient) + " あまり "
                         + to_string(p.enteredRemainder) + "\"");
     return lines;
 }
 
-std::string ResultsFileBytes(const std::vector<std::string>& lines)
+std::string resultsFileBytes(const std::vector<std::string>& lines)
 {
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
-    return Utf8ToCp932(text);
+    return utf8ToCp932(text);
 }

@@ -8,7 +8,7 @@
 class Drill;
 
 // The file's lines (UTF-8) for the run as it stands.
-std::vector<std::string> ResultsFileLines(const Drill& run);
+std::vector<std::string> resultsFileLines(const Drill& run);
 
 // The bytes of a file holding these lines: CP932, every line ended by CR LF.
-std::string ResultsFileBytes(const std::vector<std::string>& lines);
+std::string resultsFileBytes(const std::vector<std::string>& lines);

@@ -13,5 +13,5 @@ inline constexpr std::string_view kDrillTitle = "あまりのある わりざん
 
 // The report's lines (UTF-8) for the run as it stands. The rate is written
 // with the desktop's decimal separator.
-std::vector<std::string> ReportLines(const Drill& run, std::string_view pupilName,
+std::vector<std::string> reportLines(const Drill& run, std::string_view pupilName,
                                      std::string_view decimalSeparator = ".");

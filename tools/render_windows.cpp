@@ -27,25 +27,25 @@
 namespace {
 
 // Every run here is drawn from the same time of day.
-TimeOfDay HalfPastTen()
+TimeOfDay halfPastTen()
 {
     return {10, 30, 0, 0};
 }
 
 // Five problems: three right, one wrong, one passed over; the sixth shown.
-Drill FiveProblems()
+Drill fiveProblems()
 {
-    Drill run(HalfPastTen);
-    run.Reseed();
+    Drill run(halfPastTen);
+    run.reseed();
     for (int k = 1; k <= 5; ++k) {
-        const Problem p = run.DrawNext().value();
+        const Problem p = run.drawNext().value();
         if (k == 4)
             continue;
         const int remainder = k == 2 ? p.remainder + 1 : p.remainder;
-        if (run.CheckAnswer(std::to_string(p.quotient), std::to_string(remainder)).kind == CheckOutcome::Kind::Right)
-            run.CountRightAnswer();
+        if (run.checkAnswer(std::to_string(p.quotient), std::to_string(remainder)).kind == CheckOutcome::Kind::Right)
+            run.countRightAnswer();
     }
-    run.DrawNext();
+    run.drawNext();
     return run;
 }
 
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
+    installFontSubstitutions();
 
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/windows");
     if (!QDir().mkpath(folder)) {
@@ -64,23 +64,23 @@ int main(int argc, char** argv)
         return 1;
     }
     // The practice window with a problem on screen, its answer typed in.
-    Drill run(HalfPastTen);
+    Drill run(halfPastTen);
     PracticeDialogs dialogs{PrinterSource{}};
     PracticeWindow practice(run, dialogs, [] {});
-    WrongAnswerDialog& wrongAnswer = dialogs.WrongAnswer();
-    RightAnswerDialog& rightAnswer = dialogs.RightAnswer();
-    ResultsWindow& results = dialogs.Results();
+    WrongAnswerDialog& wrongAnswer = dialogs.wrongAnswer();
+    RightAnswerDialog& rightAnswer = dialogs.rightAnswer();
+    ResultsWindow& results = dialogs.results();
     practice.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-    const Problem shown = run.ShownProblem().value();
+    const Problem shown = run.shownProblem().value();
     practice.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QString::number(shown.quotient));
     practice.findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QString::number(shown.remainder));
 
-    wrongAnswer.SetAnswerLine(QStringLiteral("こたえは[ 5 あまり 2 ]です。"));
+    wrongAnswer.setAnswerLine(QStringLiteral("こたえは[ 5 あまり 2 ]です。"));
 
     QStringList report;
-    for (const std::string& line : ReportLines(FiveProblems(), "たろう"))
+    for (const std::string& line : reportLines(fiveProblems(), "たろう"))
         report << QString::fromStdString(line);
-    results.SetReport(report);
+    results.setReport(report);
 
     // One line a window, in the order start-up creates them.
     const std::pair<const char*, QWidget*> windows[] = {

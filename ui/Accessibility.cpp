@@ -12,7 +12,7 @@
 
 namespace {
 
-QString ShownText(const QWidget* widget)
+QString shownText(const QWidget* widget)
 {
     if (const auto* field = qobject_cast<const QLineEdit*>(widget))
         return field->text();
@@ -33,9 +33,9 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return ReadAsNumber(widget()->accessibleName(), ShownText(widget()));
+            return readAsNumber(widget()->accessibleName(), shownText(widget()));
         case QAccessible::Value:
-            return ShownText(widget());
+            return shownText(widget());
         default:
             return QAccessibleWidget::text(t);
         }
@@ -52,7 +52,7 @@ public:
 };
 
 // The dynamic property that marks a plain QLineEdit to be read as an entry
-// of the program's own (ReadAsEntry).
+// of the program's own (readAsEntry).
 constexpr char kReadAsEntry[] = "mokupitaReadAsEntry";
 
 // A one-line entry as a screen reader reads it: Qt's own interface for
@@ -78,14 +78,14 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return Entry()->text();
+            return entry()->text();
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !Entry()->isReadOnly();
+        state.editable = !entry()->isReadOnly();
         state.selectableText = true;
         return state;
     }
@@ -94,49 +94,49 @@ public:
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override
     {
         *startOffset = *endOffset = 0;
-        if (selectionIndex != 0 || !Entry()->hasSelectedText())
+        if (selectionIndex != 0 || !entry()->hasSelectedText())
             return;
-        *startOffset = Entry()->selectionStart();
-        *endOffset = Entry()->selectionEnd();
+        *startOffset = entry()->selectionStart();
+        *endOffset = entry()->selectionEnd();
     }
-    int selectionCount() const override { return Entry()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override { return entry()->hasSelectedText() ? 1 : 0; }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex == 0)
-            Entry()->deselect();
+            entry()->deselect();
     }
     void setSelection(int selectionIndex, int startOffset, int endOffset) override
     {
         if (selectionIndex == 0)
-            Entry()->setSelection(startOffset, endOffset - startOffset);
+            entry()->setSelection(startOffset, endOffset - startOffset);
     }
-    int cursorPosition() const override { return Entry()->cursorPosition(); }
-    void setCursorPosition(int position) override { Entry()->setCursorPosition(position); }
+    int cursorPosition() const override { return entry()->cursorPosition(); }
+    void setCursorPosition(int position) override { entry()->setCursorPosition(position); }
     QString text(int startOffset, int endOffset) const override
     {
-        return Entry()->text().mid(startOffset, endOffset - startOffset);
+        return entry()->text().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(Entry()->text().size()); }
+    int characterCount() const override { return int(entry()->text().size()); }
     QRect characterRect(int offset) const override
     {
-        const QString shown = Entry()->text();
+        const QString shown = entry()->text();
         if (offset < 0 || offset >= shown.size())
             return QRect();
         // Where QLineEdit draws an unscrolled text: 2 pixels inside the
         // margins of its contents.
-        const QFontMetrics metrics(Entry()->font());
-        const QRect contents = Entry()->contentsRect().marginsRemoved(Entry()->textMargins());
+        const QFontMetrics metrics(entry()->font());
+        const QRect contents = entry()->contentsRect().marginsRemoved(entry()->textMargins());
         const int x = contents.left() + 2 + metrics.horizontalAdvance(shown.left(offset));
         const int y = contents.top() + (contents.height() - metrics.height()) / 2;
         const QRect local(x, y, metrics.horizontalAdvance(shown.at(offset)), metrics.height());
-        return QRect(Entry()->mapToGlobal(local.topLeft()), local.size());
+        return QRect(entry()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override
     {
-        return Entry()->cursorPositionAt(Entry()->mapFromGlobal(point));
+        return entry()->cursorPositionAt(entry()->mapFromGlobal(point));
     }
-    void scrollToSubstring(int startIndex, int) override { Entry()->setCursorPosition(startIndex); }
+    void scrollToSubstring(int startIndex, int) override { entry()->setCursorPosition(startIndex); }
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;
@@ -149,14 +149,14 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
-        Entry()->setText(Entry()->text().replace(startOffset, endOffset - startOffset, text));
+        entry()->setText(entry()->text().replace(startOffset, endOffset - startOffset, text));
     }
 
 private:
-    QLineEdit* Entry() const { return static_cast<QLineEdit*>(widget()); }
+    QLineEdit* entry() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-QAccessibleInterface* ProgramAccessible(const QString& className, QObject* object)
+QAccessibleInterface* programAccessible(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -177,22 +177,22 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
 
 }  // namespace
 
-void InstallAccessibleKinds()
+void installAccessibleKinds()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(ProgramAccessible);
+    static const bool kInstalled = [] {
+        QAccessible::installFactory(programAccessible);
         return true;
     }();
-    (void)installed;
+    (void)kInstalled;
 }
 
-void ReadAsEntry(QLineEdit* entry)
+void readAsEntry(QLineEdit* entry)
 {
-    InstallAccessibleKinds();
+    installAccessibleKinds();
     entry->setProperty(kReadAsEntry, true);
 }
 
-void AnnounceNameChange(QObject* object)
+void announceNameChange(QObject* object)
 {
     QAccessibleEvent event(object, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);

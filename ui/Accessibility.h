@@ -11,12 +11,12 @@ class QString;
 // Hands Qt the accessible interfaces of those controls. Qt asks the factory
 // installed last first, so this runs once the application object exists:
 // every such control calls it as it is built; only the first call installs.
-void InstallAccessibleKinds();
+void installAccessibleKinds();
 
 // Has a plain QLineEdit read as the program's own entries are, its text
 // whole (Accessibility.cpp says why). Call it right after building the
 // entry, before anything asks how it is read.
-void ReadAsEntry(QLineEdit* entry);
+void readAsEntry(QLineEdit* entry);
 
 // Tells a screen reader that what `object` is read as has changed.
-void AnnounceNameChange(QObject* object);
+void announceNameChange(QObject* object);

@@ -11,27 +11,28 @@
 
 namespace {
 
-PrinterSource OrDefault(PrinterSource openPrinter, DefaultPrinter& defaultPrinter)
+PrinterSource orDefault(PrinterSource openPrinter, DefaultPrinter& defaultPrinter)
 {
     if (openPrinter)
         return openPrinter;
-    return [&defaultPrinter] { return defaultPrinter.Open(); };
+    return [&defaultPrinter] { return defaultPrinter.open(); };
 }
 
 }  // namespace
 
 Application::Application(Desktop desktop)
-    : run(std::move(desktop.clock)),
-      dialogs(OrDefault(std::move(desktop.openPrinter), defaultPrinter)),
-      practice(std::make_unique<PracticeWindow>(
-          run, dialogs, desktop.beep ? std::move(desktop.beep) : std::function<void()>(QApplication::beep)))
+    : m_run(std::move(desktop.clock)),
+      m_dialogs(orDefault(std::move(desktop.openPrinter), m_defaultPrinter)),
+      m_practice(std::make_unique<PracticeWindow>(m_run, m_dialogs,
+                                                  desktop.beep ? std::move(desktop.beep)
+                                                               : std::function<void()>(QApplication::beep)))
 {
     // They come up on the practice window's screen, wherever it stands.
-    dialogs.CentreOver(practice.get());
+    m_dialogs.centreOver(m_practice.get());
     // None of them is on screen at start: built before the practice window
     // is shown (their pictures decoded, their faces loaded), they would only
     // hold it back from the screen.
-    RunAfterFirstPaint(*practice, [this] { dialogs.BuildAll(); });
+    runAfterFirstPaint(*m_practice, [this] { m_dialogs.buildAll(); });
 }
 
 Application::~Application() = default;

@@ -15,7 +15,7 @@ class PracticeWindow;
 // What the program takes from the desktop around it. Tests hand in their own.
 struct Desktop {
     // Read at every start of a run, to seed the problems.
-    Clock clock = SystemTimeOfDay;
+    Clock clock = systemTimeOfDay;
     // The system's beep; empty for the desktop's own.
     std::function<void()> beep;
     // The printer of the results; empty for the desktop's default printer as
@@ -33,13 +33,13 @@ public:
     Application& operator=(const Application&) = delete;
 
     // The main window; the program ends when it closes.
-    PracticeWindow& Practice() { return *practice; }
+    PracticeWindow& practice() { return *m_practice; }
     // The run, as the windows leave it.
-    const Drill& Run() const { return run; }
+    const Drill& run() const { return m_run; }
 
 private:
-    Drill run;
-    DefaultPrinter defaultPrinter;
-    PracticeDialogs dialogs;
-    std::unique_ptr<PracticeWindow> practice;
+    Drill m_run;
+    DefaultPrinter m_defaultPrinter;
+    PracticeDialogs m_dialogs;
+    std::unique_ptr<PracticeWindow> m_practice;
 };

@@ -11,17 +11,17 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QPolygonF>
 #include <QPushButton>
-#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
-QFrame* LayOutDialog(QDialog& dialog, const QString& caption, QSize client)
+QFrame* layOutDialog(QDialog& dialog, const QString& caption, QSize client)
 {
     dialog.setWindowTitle(caption);
     dialog.setFixedSize(client);
-    dialog.setFont(PixelFont(kPGothic, 12));
+    dialog.setFont(pixelFont(kPGothic, 12));
     QPalette face = dialog.palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     dialog.setPalette(face);
@@ -38,9 +38,9 @@ namespace {
 
 // The OK glyph, a green tick, drawn here rather than looked up in the icon
 // theme: the theme search costs more at start-up than the whole window.
-QIcon OkGlyph()
+QIcon okGlyph()
 {
-    static const QIcon glyph = [] {
+    static const QIcon kGlyph = [] {
         QPixmap pixmap(16, 16);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -49,27 +49,27 @@ QIcon OkGlyph()
         painter.drawPolyline(QPolygonF{QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)});
         return QIcon(pixmap);
     }();
-    return glyph;
+    return kGlyph;
 }
 
 }  // namespace
 
-QPushButton* MakeOkButton(QWidget* parent, int left, int top)
+QPushButton* makeOkButton(QWidget* parent, int left, int top)
 {
-    auto* button = new QPushButton(OkGlyph(), QStringLiteral("OK"), parent);
+    auto* button = new QPushButton(okGlyph(), QStringLiteral("OK"), parent);
     button->setObjectName(QStringLiteral("BitBtn1"));
     button->setGeometry(left, top, 75, 25);
     button->setDefault(true);
     return button;
 }
 
-QLabel* MakeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, const QRect& geometry)
+QLabel* makeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, const QRect& geometry)
 {
     auto* picture = new QLabel(parent);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(geometry);
     picture->setScaledContents(true);  // fills the control, proportions not kept
-    picture->setPixmap(QPixmap::fromImage(DecodeJpegImage(jpeg)));
+    picture->setPixmap(QPixmap::fromImage(decodeJpegImage(jpeg)));
     return picture;
 }
 
@@ -78,29 +78,29 @@ namespace {
 // Watches a window's showing and centres it then.
 class ScreenCentring : public QObject {
 public:
-    ScreenCentring(QWidget& window, QWidget* over) : QObject(&window), window_(window), over_(over)
+    ScreenCentring(QWidget& window, QWidget* over) : QObject(&window), m_window(window), m_over(over)
     {
         setObjectName(kName);
         window.installEventFilter(this);
     }
 
     // The one that keeps `window` centred, if any.
-    static ScreenCentring* Of(const QWidget& window)
+    static ScreenCentring* of(const QWidget& window)
     {
         return dynamic_cast<ScreenCentring*>(window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
     }
 
-    void SetOver(QWidget* over) { over_ = over; }
+    void setOver(QWidget* over) { m_over = over; }
 
     // The screen the windows centred over `widget` go to.
-    static QScreen* ScreenFor(QWidget* widget)
+    static QScreen* screenFor(QWidget* widget)
     {
         // A short chain: a box over the results window over the practice window.
         for (int step = 0; widget && step < 8; ++step) {
-            const ScreenCentring* centring = Of(*widget->window());
-            if (!centring || !centring->over_ || centring->over_ == widget->window())
+            const ScreenCentring* centring = of(*widget->window());
+            if (!centring || !centring->m_over || centring->m_over == widget->window())
                 break;
-            widget = centring->over_;
+            widget = centring->m_over;
         }
         return widget ? widget->window()->screen() : nullptr;
     }
@@ -108,48 +108,48 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != &window_)
+        if (watched != &m_window)
             return false;
         // Placed as it is shown (its own showing, not a return from the task
         // bar), and again while it takes its size on the way (a message box
         // sizes itself to its text only then).
         const bool showing = event->type() == QEvent::Show && !event->spontaneous();
-        const bool sizing = event->type() == QEvent::Resize && window_.isVisible() && window_.windowHandle()
-                            && !window_.windowHandle()->isVisible();
+        const bool sizing = event->type() == QEvent::Resize && m_window.isVisible() && m_window.windowHandle()
+                            && !m_window.windowHandle()->isVisible();
         if (showing || sizing)
-            Centre();
+            centre();
         return false;
     }
 
 private:
-    void Centre()
+    void centre()
     {
-        QScreen* screen = ScreenFor(over_ ? over_.data() : &window_);
+        QScreen* screen = screenFor(m_over ? m_over.data() : &m_window);
         if (!screen)
-            screen = window_.screen();
+            screen = m_window.screen();
         if (!screen)
             return;
-        const QMargins frame = window_.windowHandle() ? window_.windowHandle()->frameMargins() : QMargins();
-        QRect outer(QPoint(0, 0), window_.size().grownBy(frame));
+        const QMargins frame = m_window.windowHandle() ? m_window.windowHandle()->frameMargins() : QMargins();
+        QRect outer(QPoint(0, 0), m_window.size().grownBy(frame));
         outer.moveCenter(screen->availableGeometry().center());
         const QPoint client = outer.topLeft() + QPoint(frame.left(), frame.top());
         // The client area itself is placed: what move() takes for the frame's
         // corner depends on how much of the frame Qt has learnt so far.
-        window_.setGeometry(QRect(client, window_.size()));
+        m_window.setGeometry(QRect(client, m_window.size()));
     }
 
     static constexpr QLatin1StringView kName{"screenCentring"};
 
-    QWidget& window_;
-    QPointer<QWidget> over_;
+    QWidget& m_window;
+    QPointer<QWidget> m_over;
 };
 
 }  // namespace
 
-void CentreOnScreenOf(QWidget& window, QWidget* over)
+void centreOnScreenOf(QWidget& window, QWidget* over)
 {
-    if (ScreenCentring* centring = ScreenCentring::Of(window))
-        centring->SetOver(over);
+    if (ScreenCentring* centring = ScreenCentring::of(window))
+        centring->setOver(over);
     else
         new ScreenCentring(window, over);
     // Marks the window as placed, so that Qt leaves it where it is put.

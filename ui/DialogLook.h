@@ -23,14 +23,14 @@ inline constexpr Qt::WindowFlags kDialogFrame =
 
 // Gives `dialog` its caption, fixed client size, face and font, and returns
 // the panel that fills it.
-QFrame* LayOutDialog(QDialog& dialog, const QString& caption, QSize client);
+QFrame* layOutDialog(QDialog& dialog, const QString& caption, QSize client);
 
 // The OK button with its glyph, the dialog's default button.
-QPushButton* MakeOkButton(QWidget* parent, int left, int top);
+QPushButton* makeOkButton(QWidget* parent, int left, int top);
 
 // A verdict's picture, decoded from its JPEG bytes and stretched to the
 // control's size.
-QLabel* MakeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, const QRect& geometry);
+QLabel* makeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, const QRect& geometry);
 
 // Centres `window`, frame included, on the available area of the screen that
 // holds `over`, each time it is shown; with `over` null or the window itself,
@@ -39,4 +39,4 @@ QLabel* MakeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, co
 // practice window opens, and every box those open, comes up on the practice
 // window's screen, wherever it has been moved to. Once placed, a window is
 // not re-placed by Qt over whichever window happens to be its parent.
-void CentreOnScreenOf(QWidget& window, QWidget* over);
+void centreOnScreenOf(QWidget& window, QWidget* over);

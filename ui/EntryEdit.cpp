@@ -11,37 +11,33 @@
 EntryEdit::EntryEdit(QWidget* parent) : QLineEdit(parent)
 {
     // Read by a screen reader with its whole text.
-    InstallAccessibleKinds();
+    installAccessibleKinds();
     // Pupils often have the input method on; the answers are digits, typed
     // directly.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
 }
 
-void EntryEdit::SetKeyPressHandler(KeyPressHandler handler)
+void EntryEdit::setSelectOnEntry(bool select)
 {
-    keyPress_ = std::move(handler);
+    m_selectOnEntry = select;
 }
 
-void EntryEdit::SetSelectOnEntry(bool select)
+void EntryEdit::passEnterOn()
 {
-    selectOnEntry_ = select;
+    m_passEnterOn = true;
 }
 
 void EntryEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (keyPress_) {
-        QChar key;
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            key = QChar(kEnter);
-        else if (!event->text().isEmpty())
-            key = event->text().front();
-        if (!key.isNull()) {
-            keyPress_(key);
-            if (key.isNull()) {
-                event->accept();
-                return;
-            }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A receiver may open a modal box, in which another Enter may come
+        // to this entry: each Enter keeps its own answer.
+        const bool outer = std::exchange(m_passEnterOn, false);
+        emit enterPressed();
+        if (!std::exchange(m_passEnterOn, outer)) {
+            event->accept();
+            return;
         }
     }
     QLineEdit::keyPressEvent(event);
@@ -52,12 +48,12 @@ void EntryEdit::focusInEvent(QFocusEvent* event)
     // A click puts the cursor where it lands; coming back from a menu or from
     // another window is no new entry and leaves the text as it was.
     const Qt::FocusReason reason = event->reason();
-    const bool entered = reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason
-                         && reason != Qt::ActiveWindowFocusReason;
+    const bool entered =
+        reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
     // QLineEdit itself selects only for Tab, Shift+Tab and shortcuts; a plain
     // reason lets it leave the text and the cursor alone.
     QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(entered ? &plain : event);
-    if (entered && selectOnEntry_)
+    if (entered && m_selectOnEntry)
         selectAll();
 }

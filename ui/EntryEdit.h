@@ -1,34 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A single-line entry that hands every typed character to its window first,
-// the way the answer entries need: the window may swallow the character
-// (set it to the null character) or let it through.
+// A single-line entry for an answer: typed directly, with the input method
+// off, and Enter told to its window as a signal rather than handled by the
+// line edit.
 #include <QLineEdit>
-
-#include <functional>
 
 class EntryEdit : public QLineEdit {
     Q_OBJECT
 public:
-    using KeyPressHandler = std::function<void(QChar& key)>;
-
     explicit EntryEdit(QWidget* parent = nullptr);
 
-    void SetKeyPressHandler(KeyPressHandler handler);
     // Whether the whole text is selected whenever the entry gets the focus
     // other than by a mouse click (the program, Tab, Shift+Tab), so that what
     // is typed next replaces it. Without it the text is never selected on
     // entry and typing adds to it.
-    void SetSelectOnEntry(bool select);
+    void setSelectOnEntry(bool select);
 
-    // The character code of Enter, as the key-press handlers see it.
-    static constexpr char16_t kEnter = 13;
+    // Called while enterPressed is handled: this Enter goes on to the line
+    // edit as an ordinary key instead of being swallowed.
+    void passEnterOn();
+
+signals:
+    // Enter or the keypad's Enter was pressed in the entry. The key goes no
+    // further unless a receiver calls passEnterOn().
+    void enterPressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    KeyPressHandler keyPress_;
-    bool selectOnEntry_ = true;
+    bool m_selectOnEntry = true;
+    bool m_passEnterOn = false;
 };

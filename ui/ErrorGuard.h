@@ -13,11 +13,11 @@
 class QWidget;
 
 template <typename Handler>
-void Guarded(QWidget* parent, Handler&& handler)
+void guarded(QWidget* parent, Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();
     } catch (const AppError& error) {
-        ShowErrorBox(parent, QString::fromUtf8(error.what()));
+        showErrorBox(parent, QString::fromUtf8(error.what()));
     }
 }

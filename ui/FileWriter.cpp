@@ -8,19 +8,19 @@
 #include <QSaveFile>
 
 namespace {
-[[noreturn]] void CannotCreate(const QString& path)
+[[noreturn]] void cannotCreate(const QString& path)
 {
     throw AppError(QStringLiteral("ファイル %1 を作成できません").arg(QDir::toNativeSeparators(path)).toStdString());
 }
 }  // namespace
 
-void WriteWholeFile(const QString& path, const QByteArray& bytes)
+void writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo target(path);
     // A file that may not be written keeps its content, even where the folder
     // would let a new file take its place.
     if (target.exists() && (!target.isFile() || !target.isWritable()))
-        CannotCreate(path);
+        cannotCreate(path);
 
     QSaveFile file(path);
     // A folder may let the pupil replace a file that is there but create no
@@ -30,7 +30,7 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
     // Unbuffered, so that a write the disk takes only in part says so here;
     // through the buffer, a short write at commit went unnoticed.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        CannotCreate(path);
+        cannotCreate(path);
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw AppError("ストリームへの書き込みエラー");
 }

@@ -8,4 +8,4 @@
 // of it is on disk, so a failure never leaves a file half-written. Only in a
 // folder that refuses new files but lets the existing one be written is that
 // file written in place. Throws AppError with the message the user is shown.
-void WriteWholeFile(const QString& path, const QByteArray& bytes);
+void writeWholeFile(const QString& path, const QByteArray& bytes);

@@ -16,7 +16,7 @@ namespace {
 // Returns once the X server has handled every request sent so far: the
 // flushed picture is then on the screen. Off X (Wayland, off screen) there is
 // nothing to wait for.
-void WaitForDisplay()
+void waitForDisplay()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
@@ -30,19 +30,20 @@ void WaitForDisplay()
 class FirstPaintWatch : public QObject {
 public:
     FirstPaintWatch(QWidget& window, std::function<void()> step)
-        : QObject(&window), window_(window), step_(std::move(step))
+        : QObject(&window), m_window(window), m_step(std::move(step))
     {
-        window_.installEventFilter(this);
+        m_window.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &window_ && event->type() == QEvent::Paint) {
-            window_.removeEventFilter(this);
+        if (watched == &m_window && event->type() == QEvent::Paint) {
+            m_window.removeEventFilter(this);
             // The top-level window is painted first in its pass; the rest of
             // the pass and the flush come before a queued call.
-            QMetaObject::invokeMethod(this, [this] { RunStep(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { runStep(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -50,24 +51,24 @@ protected:
 private:
     // Out of line, so that a profile can be cut where the first picture is
     // done (the start-up benchmark counts instructions up to this call).
-    [[gnu::noinline]] void RunStep()
+    [[gnu::noinline]] void runStep()
     {
-        const std::function<void()> step = std::move(step_);
+        const std::function<void()> step = std::move(m_step);
         deleteLater();
         // The server draws the picture while the program goes on; work begun
         // at once would compete with it for the processor, and on a machine
         // with few cores the picture would come later.
-        WaitForDisplay();
+        waitForDisplay();
         step();
     }
 
-    QWidget& window_;
-    std::function<void()> step_;
+    QWidget& m_window;
+    std::function<void()> m_step;
 };
 
 }  // namespace
 
-void RunAfterFirstPaint(QWidget& window, std::function<void()> step)
+void runAfterFirstPaint(QWidget& window, std::function<void()> step)
 {
     new FirstPaintWatch(window, std::move(step));
 }

@@ -9,4 +9,4 @@ class QWidget;
 // queued behind the paint pass that draws it, so that the picture and its
 // flush to the screen never wait for it, and on X once the server has drawn
 // it. Nothing runs if the window goes first.
-void RunAfterFirstPaint(QWidget& window, std::function<void()> step);
+void runAfterFirstPaint(QWidget& window, std::function<void()> step);

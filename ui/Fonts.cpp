@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-void InstallFontSubstitutions()
+void installFontSubstitutions()
 {
     // IPAPGothic is proportional, IPAGothic fixed pitch: the results report
     // relies on the fixed one to line its columns up.
@@ -12,7 +12,7 @@ void InstallFontSubstitutions()
     QFont::insertSubstitutions(kGothic, QStringList{QStringLiteral("IPAGothic")});
 }
 
-QFont PixelFont(const QString& family, int pixelSize, bool bold)
+QFont pixelFont(const QString& family, int pixelSize, bool bold)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);

@@ -5,12 +5,12 @@
 #include <QFont>
 #include <QString>
 
-inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");   // proportional
+inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");  // proportional
 inline const QString kUIGothic = QStringLiteral("MS UI Gothic");    // proportional
 inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");     // fixed pitch
 
 // Maps the three faces onto the IPA faces. Call once, before any window exists.
-void InstallFontSubstitutions();
+void installFontSubstitutions();
 
 // A font of the given face with characters of the given height in pixels.
-QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
+QFont pixelFont(const QString& family, int pixelSize, bool bold = false);

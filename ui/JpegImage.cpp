@@ -20,7 +20,7 @@ namespace {
 constexpr unsigned long kMaxPixels = 4096UL * 4096UL;
 
 // libjpeg reports through the error manager; ours remembers the text and
-// jumps back to DecodeInto. It is a C library, so no exception may pass
+// jumps back to decodeInto. It is a C library, so no exception may pass
 // through its frames.
 struct ErrorManager {
     jpeg_error_mgr pub;  // first, so that libjpeg's pointer to it is ours too
@@ -28,23 +28,23 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-[[noreturn]] void Escape(j_common_ptr cinfo)
+[[noreturn]] void escape(j_common_ptr cinfo)
 {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, err->message);
     std::longjmp(err->escape, 1);
 }
 
-void OnMessage(j_common_ptr cinfo, int level)
+void onMessage(j_common_ptr cinfo, int level)
 {
     // Level -1 is a warning: libjpeg carries on past damaged or cut-off data
     // by inventing the rest (grey blocks, a fake end marker). Data that needs
     // that is not the picture it claims to be.
     if (level < 0)
-        Escape(cinfo);
+        escape(cinfo);
 }
 
-// Kept by DecodeInto's caller: what libjpeg wrote into it is still sound
+// Kept by decodeInto's caller: what libjpeg wrote into it is still sound
 // after the longjmp, unlike locals of the frame that called setjmp.
 struct Decoder {
     jpeg_decompress_struct cinfo;
@@ -53,12 +53,12 @@ struct Decoder {
 
 // Returns false with decoder.err.message set when libjpeg gives up.
 // Holds no object with a destructor: a longjmp must not skip one.
-bool DecodeInto(Decoder& decoder, const unsigned char* data, std::size_t size, RgbPicture& out)
+bool decodeInto(Decoder& decoder, const unsigned char* data, std::size_t size, RgbPicture& out)
 {
     jpeg_decompress_struct& cinfo = decoder.cinfo;
     cinfo.err = jpeg_std_error(&decoder.err.pub);
-    decoder.err.pub.error_exit = Escape;
-    decoder.err.pub.emit_message = OnMessage;
+    decoder.err.pub.error_exit = escape;
+    decoder.err.pub.emit_message = onMessage;
     decoder.err.message[0] = '\0';
     if (setjmp(decoder.err.escape)) {
         jpeg_destroy_decompress(&cinfo);
@@ -92,20 +92,20 @@ bool DecodeInto(Decoder& decoder, const unsigned char* data, std::size_t size, R
 
 }  // namespace
 
-RgbPicture DecodeJpeg(const unsigned char* data, std::size_t size)
+RgbPicture decodeJpeg(const unsigned char* data, std::size_t size)
 {
     static_assert(std::numeric_limits<unsigned long>::max() >= std::numeric_limits<std::size_t>::max(),
                   "jpeg_mem_src takes the size as unsigned long");
     Decoder decoder{};
     RgbPicture picture;
-    if (!DecodeInto(decoder, data, size, picture))
+    if (!decodeInto(decoder, data, size, picture))
         throw AppError(std::string("画像データを読み込めません: ") + decoder.err.message);
     return picture;
 }
 
-QImage DecodeJpegImage(std::span<const unsigned char> jpeg)
+QImage decodeJpegImage(std::span<const unsigned char> jpeg)
 {
-    const RgbPicture picture = DecodeJpeg(jpeg.data(), jpeg.size());
+    const RgbPicture picture = decodeJpeg(jpeg.data(), jpeg.size());
     QImage image(picture.width, picture.height, QImage::Format_RGB888);
     if (image.isNull())
         throw AppError("画像データを読み込めません: メモリが足りません");

@@ -20,7 +20,7 @@ struct RgbPicture {
 // Throws AppError unless [data, data + size) holds a whole JPEG picture that
 // libjpeg decodes without complaint: damaged, cut-off or oversized data is
 // refused rather than patched up. Never reads outside the given bytes.
-RgbPicture DecodeJpeg(const unsigned char* data, std::size_t size);
+RgbPicture decodeJpeg(const unsigned char* data, std::size_t size);
 
-// DecodeJpeg, as an image of format QImage::Format_RGB888.
-QImage DecodeJpegImage(std::span<const unsigned char> jpeg);
+// decodeJpeg, as an image of format QImage::Format_RGB888.
+QImage decodeJpegImage(std::span<const unsigned char> jpeg);

@@ -9,12 +9,12 @@ extern const std::size_t kRightMarkJpegSize;
 extern const unsigned char kWrongMarkJpeg[];
 extern const std::size_t kWrongMarkJpegSize;
 
-std::span<const unsigned char> RightMarkJpeg()
+std::span<const unsigned char> rightMarkJpeg()
 {
     return {kRightMarkJpeg, kRightMarkJpegSize};
 }
 
-std::span<const unsigned char> WrongMarkJpeg()
+std::span<const unsigned char> wrongMarkJpeg()
 {
     return {kWrongMarkJpeg, kWrongMarkJpegSize};
 }

@@ -5,6 +5,6 @@
 #include <span>
 
 // The red ring, 144 x 134 pixels.
-std::span<const unsigned char> RightMarkJpeg();
+std::span<const unsigned char> rightMarkJpeg();
 // The blue cross, 129 x 122 pixels.
-std::span<const unsigned char> WrongMarkJpeg();
+std::span<const unsigned char> wrongMarkJpeg();

@@ -3,6 +3,7 @@
 
 #include "DialogLook.h"
 #include "ShowModal.h"
+#include "Words.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -10,7 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-QString TitleFromProgramPath(const QString& programPath)
+QString titleFromProgramPath(const QString& programPath)
 {
     const QString name = QFileInfo(programPath).fileName().section(QLatin1Char('.'), 0, 0);
     if (name.isEmpty())
@@ -18,56 +19,56 @@ QString TitleFromProgramPath(const QString& programPath)
     return name.left(1) + name.mid(1).toLower();
 }
 
-QString AppTitle()
+QString appTitle()
 {
-    return TitleFromProgramPath(QCoreApplication::applicationFilePath());
+    return titleFromProgramPath(QCoreApplication::applicationFilePath());
 }
 
-QString ErrorBoxText(const QString& message)
+QString errorBoxText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-void ShowErrorBox(QWidget* parent, const QString& message)
+void showErrorBox(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, AppTitle(), ErrorBoxText(message), QMessageBox::Ok, parent);
-    CentreOnScreenOf(box, parent);
-    ShowModal(box);
+    QMessageBox box(QMessageBox::Critical, appTitle(), errorBoxText(message), QMessageBox::Ok, parent);
+    centreOnScreenOf(box, parent);
+    showModal(box);
 }
 
-void ShowMessage(QWidget* parent, const QString& text)
+void showMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, parent);
-    CentreOnScreenOf(box, parent);
-    ShowModal(box);
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, parent);
+    centreOnScreenOf(box, parent);
+    showModal(box);
 }
 
-bool ConfirmReplace(QWidget* parent, const QString& title, const QString& path)
+bool confirmReplace(QWidget* parent, const QString& title, const QString& path)
 {
     // The file dialog's own words, translated as the dialog translates them.
-    const QString question = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-                                 .arg(QFileInfo(path).fileName());
+    const QString question =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(path).fileName());
     QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Yes | QMessageBox::No, parent);
-    CentreOnScreenOf(box, parent);
+    centreOnScreenOf(box, parent);
     box.setDefaultButton(QMessageBox::No);
-    return ShowModal(box) == QMessageBox::Yes;
+    return showModal(box) == QMessageBox::Yes;
 }
 
-bool ConfirmQuit(QWidget* parent)
+bool confirmQuit(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("本当に終了しますか"),
-                    QMessageBox::NoButton, parent);
-    CentreOnScreenOf(box, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    QMessageBox box(QMessageBox::Question, quitQuestionTitle(), quitQuestion(), QMessageBox::NoButton, parent);
+    centreOnScreenOf(box, parent);
+    QPushButton* yes = box.addButton(quitYesCaption(), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(quitNoCaption(), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     // The box reports its close box as the escape button, that is as No;
     // only a real press of No (click, access key, Esc) emits buttonClicked.
     QAbstractButton* pressed = nullptr;
     QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&pressed](QAbstractButton* b) { pressed = b; });
-    ShowModal(box);
+    showModal(box);
     return pressed != no;
 }

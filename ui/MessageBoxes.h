@@ -8,23 +8,23 @@ class QWidget;
 
 // The program file's name up to its first ".", every letter after the first
 // in lower case.
-QString TitleFromProgramPath(const QString& programPath);
+QString titleFromProgramPath(const QString& programPath);
 // The title of this program's message boxes.
-QString AppTitle();
+QString appTitle();
 
 // The error text as the error box shows it: an ASCII "." is added when the
 // last character sorts after ".".
-QString ErrorBoxText(const QString& message);
+QString errorBoxText(const QString& message);
 
 // The error box: stop icon, one OK button.
-void ShowErrorBox(QWidget* parent, const QString& message);
+void showErrorBox(QWidget* parent, const QString& message);
 // The plain message box: no icon, one OK button.
-void ShowMessage(QWidget* parent, const QString& text);
+void showMessage(QWidget* parent, const QString& text);
 
 // Asks whether the existing file at `path` may be replaced, in the words of
 // the save dialog's own overwrite question. True only for Yes.
-bool ConfirmReplace(QWidget* parent, const QString& title, const QString& path);
+bool confirmReplace(QWidget* parent, const QString& title, const QString& path);
 
 // Asks whether to quit. False only when the user answers No (the button, its
 // access key or Esc); closing the box with its close box is not a No.
-bool ConfirmQuit(QWidget* parent);
+bool confirmQuit(QWidget* parent);

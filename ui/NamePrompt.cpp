@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "DialogLook.h"
+#include "Words.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,50 +19,49 @@ constexpr int kMaxNameLength = 255;
 
 }  // namespace
 
-NamePrompt::NamePrompt(QWidget* parent, const QString& initial)
-    : QDialog(parent, kDialogFrame)
+NamePrompt::NamePrompt(QWidget* parent, const QString& initial) : QDialog(parent, kDialogFrame)
 {
-    setWindowTitle(QStringLiteral("名前の入力"));
+    setWindowTitle(namePromptTitle());
 
-    promptLabel = new QLabel(QStringLiteral("名前を入れてください"), this);
-    promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    m_promptLabel = new QLabel(namePromptText(), this);
+    m_promptLabel->setObjectName(QStringLiteral("promptLabel"));
 
-    nameEdit = new QLineEdit(this);
-    ReadAsEntry(nameEdit);
-    nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    nameEdit->setMaxLength(kMaxNameLength);
-    nameEdit->setText(initial);
+    m_nameEdit = new QLineEdit(this);
+    readAsEntry(m_nameEdit);
+    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    m_nameEdit->setMaxLength(kMaxNameLength);
+    m_nameEdit->setText(initial);
     // The text is selected as the entry takes the focus (eventFilter).
-    nameEdit->installEventFilter(this);
-    nameEdit->setMinimumWidth(240);
-    promptLabel->setBuddy(nameEdit);
+    m_nameEdit->installEventFilter(this);
+    m_nameEdit->setMinimumWidth(240);
+    m_promptLabel->setBuddy(m_nameEdit);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(cancelCaption(), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(promptLabel);
-    column->addWidget(nameEdit);
+    column->addWidget(m_promptLabel);
+    column->addWidget(m_nameEdit);
     column->addSpacing(8);
     column->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Esc and the close box reject the dialog as キャンセル does.
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // The box opens with the name ready to be typed over: the entry is the
     // first control to take the focus. Given it here, it would tell a screen
     // reader of its selection again as the box is shown, before the box is
     // read.
-    PlaceOnDesktop();
+    placeOnDesktop();
 }
 
 bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
@@ -71,28 +71,28 @@ bool NamePrompt::eventFilter(QObject* watched, QEvent* event)
     // selection made before would be read before the box's own title and
     // prompt. Qt tells of the focus only after the entry has taken it, so
     // the selection waits for the event loop, to be told after the focus.
-    if (watched == nameEdit && event->type() == QEvent::FocusIn && !offeredSelected) {
-        offeredSelected = true;
-        QMetaObject::invokeMethod(nameEdit, &QLineEdit::selectAll, Qt::QueuedConnection);
+    if (watched == m_nameEdit && event->type() == QEvent::FocusIn && !m_offeredSelected) {
+        m_offeredSelected = true;
+        QMetaObject::invokeMethod(m_nameEdit, &QLineEdit::selectAll, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void NamePrompt::PlaceOnDesktop()
+void NamePrompt::placeOnDesktop()
 {
     adjustSize();
-    CentreOnScreenOf(*this, parentWidget());
+    centreOnScreenOf(*this, parentWidget());
 }
 
-QString NamePrompt::Name() const
+QString NamePrompt::name() const
 {
-    return nameEdit->text();
+    return m_nameEdit->text();
 }
 
-QString AskPupilName(QWidget* parent, const QString& initial)
+QString askPupilName(QWidget* parent, const QString& initial)
 {
     NamePrompt dialog(parent, initial);
     if (dialog.exec() == QDialog::Accepted)
-        return dialog.Name();
+        return dialog.name();
     return initial;
 }

@@ -17,22 +17,23 @@ public:
     NamePrompt(QWidget* parent, const QString& initial);
 
     // The name as it stands in the entry.
-    QString Name() const;
+    QString name() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PlaceOnDesktop();
+    void placeOnDesktop();
 
-    // Each control is named after its member, for the tests.
-    QLabel* promptLabel = nullptr;
-    QLineEdit* nameEdit = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    bool offeredSelected = false;
+    // Each control's objectName is its member's name without m_, for the
+    // tests.
+    QLabel* m_promptLabel = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    bool m_offeredSelected = false;
 };
 
 // Shows the input box modally. OK (or Enter) gives the text as edited;
 // キャンセル, Esc and the close box give `initial` back unchanged.
-QString AskPupilName(QWidget* parent, const QString& initial);
+QString askPupilName(QWidget* parent, const QString& initial);

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-QString ReadAsNumber(const QString& what, const QString& shown)
+QString readAsNumber(const QString& what, const QString& shown)
 {
     if (shown.isEmpty())
         return what;
@@ -14,38 +14,38 @@ QString ReadAsNumber(const QString& what, const QString& shown)
 
 NumberField::NumberField(QWidget* parent) : QLineEdit(parent)
 {
-    InstallAccessibleKinds();
+    installAccessibleKinds();
     setEnabled(false);
 }
 
-void NumberField::ShowNumber(int number)
+void NumberField::showNumber(int number)
 {
-    Show(QString::number(number));
+    showText(QString::number(number));
 }
 
-void NumberField::ShowNothing()
+void NumberField::showNothing()
 {
-    Show(QString());
+    showText(QString());
 }
 
-void NumberField::Show(const QString& text)
+void NumberField::showText(const QString& text)
 {
     if (text == this->text())
         return;
     setText(text);
-    AnnounceNameChange(this);
+    announceNameChange(this);
 }
 
 NumberLabel::NumberLabel(int number, QWidget* parent) : QLabel(QString::number(number), parent)
 {
-    InstallAccessibleKinds();
+    installAccessibleKinds();
 }
 
-void NumberLabel::ShowNumber(int number)
+void NumberLabel::showNumber(int number)
 {
     const QString shown = QString::number(number);
     if (shown == text())
         return;
     setText(shown);
-    AnnounceNameChange(this);
+    announceNameChange(this);
 }

@@ -17,11 +17,11 @@ class NumberField : public QLineEdit {
 public:
     explicit NumberField(QWidget* parent);
 
-    void ShowNumber(int number);
-    void ShowNothing();
+    void showNumber(int number);
+    void showNothing();
 
 private:
-    void Show(const QString& text);
+    void showText(const QString& text);
 };
 
 // A label that shows a tally.
@@ -30,8 +30,8 @@ class NumberLabel : public QLabel {
 public:
     NumberLabel(int number, QWidget* parent);
 
-    void ShowNumber(int number);
+    void showNumber(int number);
 };
 
 // What a control named `what` that shows `shown` is read as.
-QString ReadAsNumber(const QString& what, const QString& shown);
+QString readAsNumber(const QString& what, const QString& shown);

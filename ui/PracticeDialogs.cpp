@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "ResultsWindow.h"
 #include "RightAnswerDialog.h"
+#include "SaveDialog.h"
 #include "WrongAnswerDialog.h"
 
 #include <QPrinter>
@@ -14,44 +15,49 @@ namespace {
 
 // Builds the window in `slot` unless it is there, placed over `over`.
 template <typename Window, typename... Args>
-Window& Built(std::unique_ptr<Window>& slot, QWidget* over, Args&&... args)
+Window& built(std::unique_ptr<Window>& slot, QWidget* over, Args&&... args)
 {
     if (!slot) {
         slot = std::make_unique<Window>(std::forward<Args>(args)...);
-        CentreOnScreenOf(*slot, over);
+        centreOnScreenOf(*slot, over);
     }
     return *slot;
 }
 
 }  // namespace
 
-PracticeDialogs::PracticeDialogs(PrinterSource openPrinter) : openPrinter(std::move(openPrinter)) {}
+PracticeDialogs::PracticeDialogs(PrinterSource openPrinter) : m_openPrinter(std::move(openPrinter)) {}
 
 PracticeDialogs::~PracticeDialogs() = default;
 
-void PracticeDialogs::CentreOver(QWidget* window)
+void PracticeDialogs::centreOver(QWidget* window)
 {
-    centreOver = window;
+    m_centreOver = window;
 }
 
-WrongAnswerDialog& PracticeDialogs::WrongAnswer()
+WrongAnswerDialog& PracticeDialogs::wrongAnswer()
 {
-    return Built(wrongAnswer, centreOver);
+    return built(m_wrongAnswer, m_centreOver);
 }
 
-RightAnswerDialog& PracticeDialogs::RightAnswer()
+RightAnswerDialog& PracticeDialogs::rightAnswer()
 {
-    return Built(rightAnswer, centreOver);
+    return built(m_rightAnswer, m_centreOver);
 }
 
-ResultsWindow& PracticeDialogs::Results()
+ResultsWindow& PracticeDialogs::results()
 {
-    return Built(results, centreOver, openPrinter);
+    return built(m_results, m_centreOver, m_openPrinter);
 }
 
-void PracticeDialogs::BuildAll()
+SaveDialog& PracticeDialogs::save()
 {
-    WrongAnswer();
-    RightAnswer();
-    Results();
+    return built(m_save, m_centreOver);
+}
+
+void PracticeDialogs::buildAll()
+{
+    wrongAnswer();
+    rightAnswer();
+    results();
 }

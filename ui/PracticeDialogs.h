@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The windows the practice window opens: the two verdict dialogs and the
-// results window. None of them is on screen at start, so none is built
-// before the practice window is: start-up builds them right after its first
-// picture (BuildAll), and whichever is asked for before then is built at
-// once, so that a pupil never waits for one.
+// The windows the practice window opens: the two verdict dialogs, the
+// results window and the save dialog. None of them is on screen at start, so
+// none is built before the practice window is: start-up builds the first
+// three right after its first picture (buildAll), and whichever is asked for
+// before then is built at once, so that a pupil never waits for one. The
+// save dialog is built at the first save: Qt's file dialog costs more to
+// build than the rest of the practice window, and most runs are never saved.
 #include "ReportPrinter.h"
 
 #include <memory>
 
 class ResultsWindow;
 class RightAnswerDialog;
+class SaveDialog;
 class QWidget;
 class WrongAnswerDialog;
 
@@ -23,20 +26,23 @@ public:
     PracticeDialogs& operator=(const PracticeDialogs&) = delete;
 
     // Each window comes up in the middle of the screen that holds `window`.
-    void CentreOver(QWidget* window);
+    void centreOver(QWidget* window);
 
     // Each built on its first call, and the same window from then on.
-    WrongAnswerDialog& WrongAnswer();
-    RightAnswerDialog& RightAnswer();
-    ResultsWindow& Results();
+    WrongAnswerDialog& wrongAnswer();
+    RightAnswerDialog& rightAnswer();
+    ResultsWindow& results();
+    SaveDialog& save();
 
-    // Builds whichever of them is not built yet, in start-up's order.
-    void BuildAll();
+    // Builds whichever of the verdict dialogs and the results window is not
+    // built yet, in start-up's order.
+    void buildAll();
 
 private:
-    PrinterSource openPrinter;
-    QWidget* centreOver = nullptr;
-    std::unique_ptr<WrongAnswerDialog> wrongAnswer;
-    std::unique_ptr<RightAnswerDialog> rightAnswer;
-    std::unique_ptr<ResultsWindow> results;
+    PrinterSource m_openPrinter;
+    QWidget* m_centreOver = nullptr;
+    std::unique_ptr<WrongAnswerDialog> m_wrongAnswer;
+    std::unique_ptr<RightAnswerDialog> m_rightAnswer;
+    std::unique_ptr<ResultsWindow> m_results;
+    std::unique_ptr<SaveDialog> m_save;
 };

@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The practice window: the problem, the two answer entries, the tallies and
-// the buttons. It holds no drill data: it asks the run it is handed and shows
-// the answer, and shows the dialogs it is handed.
+// the buttons. It holds no drill data and builds no controls itself: it
+// handles the events, asks the run it is handed, and shows the answer and
+// the dialogs it is handed.
+#include "PracticeLayout.h"
+
 #include <QWidget>
 
 #include <functional>
 
 class Drill;
 class EntryEdit;
-class NumberField;
-class NumberLabel;
 class PracticeDialogs;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class SaveDialog;
 
 class PracticeWindow : public QWidget {
     Q_OBJECT
@@ -36,17 +32,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls();
-    void SetFocusOrder();
-    void ConnectHandlers();
-    // Sizes the labels to their text: once, when the window is first
-    // exposed.
-    void FitLabelsToFaces();
-    // Narrows the number fields' faces to their widest text: once, before
-    // the first text or cursor is drawn in any of them.
-    void FitFieldsToFaces();
-    // Loads the narrowed faces without handing them to the fields yet.
-    void LoadFieldFaces();
+    void connectHandlers();
+    // Once each, as the layout says when.
+    void fitLabelsToFaces();
+    void fitFieldsToFaces();
+    void loadFieldFaces();
 
     void start();
     void checkAnswer();
@@ -54,49 +44,22 @@ private:
     void startOver();
     void showResults();
     void quit();
-    void quotientKeyPress(QChar& key);
-    void remainderKeyPress(QChar& key);
+    void quotientEnter();
+    void remainderEnter();
 
-    // Enter in an answer entry: swallowed, and true, unless the quotient is
-    // still empty, which the pupil is told.
-    bool TakeEnter(QChar& key);
-    void ShowNextProblem();
+    // Enter in an answer entry: taken, and true, unless the quotient is
+    // still empty, which the pupil is told; then the key goes on to `entry`.
+    bool takeEnter(EntryEdit& entry);
+    void showNextProblem();
     // Empties the problem and both entries.
-    void ShowNoProblem();
-    void ShowTallies();
+    void showNoProblem();
+    void showTallies();
 
-    Drill& run;
-    PracticeDialogs& dialogs;
-    std::function<void()> beep;
+    Drill& m_run;
+    PracticeDialogs& m_dialogs;
+    std::function<void()> m_beep;
 
-    QFrame* panel = nullptr;
-    NumberField* dividendField = nullptr;
-    QLabel* divideSign = nullptr;
-    NumberField* divisorField = nullptr;
-    QLabel* equalsSign = nullptr;
-    EntryEdit* quotientEdit = nullptr;
-    QLabel* remainderWord = nullptr;
-    EntryEdit* remainderEdit = nullptr;
-    QGroupBox* tallyBox = nullptr;
-    QLabel* problemCountCaption = nullptr;
-    NumberLabel* problemCountLabel = nullptr;
-    QLabel* rightCountCaption = nullptr;
-    NumberLabel* rightCountLabel = nullptr;
-    QFrame* buttonPanel = nullptr;
-    QPushButton* startButton = nullptr;
-    QPushButton* checkButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* startOverButton = nullptr;
-    QPushButton* resultsButton = nullptr;
-    QPushButton* quitButton = nullptr;
-    SaveDialog* saveDialog = nullptr;  // built at the first save
-    bool labelsFitted = false;
-    bool fieldsFitted = false;
+    PracticeLayout m_ui;
+    bool m_labelsFitted = false;
+    bool m_fieldsFitted = false;
 };
-
-// What the pupil is told when a check comes before the first problem.
-QString PressStartMessage();
-// What the pupil is told once all problems of a run are done.
-QString RunFullMessage();
-// The wrong-answer dialog's line for the correct quotient and remainder.
-QString AnswerLine(int quotient, int remainder);

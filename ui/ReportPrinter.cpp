@@ -22,7 +22,7 @@ constexpr int kPrintPointSize = 14;
 // table, not prose, so a piece may end at any character (never inside one:
 // the cut falls on grapheme boundaries). A character wider than the page
 // still gets a piece of its own, so the loop always moves on.
-QStringList FitToWidth(const QString& line, const QFontMetrics& metrics, int width)
+QStringList fitToWidth(const QString& line, const QFontMetrics& metrics, int width)
 {
     if (metrics.horizontalAdvance(line) <= width)
         return {line};
@@ -44,7 +44,7 @@ QStringList FitToWidth(const QString& line, const QFontMetrics& metrics, int wid
 
 }  // namespace
 
-void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font)
+void printLines(QPrinter& printer, const QStringList& lines, const QFont& font)
 {
     printer.setDocName(QString());
     // The printable area is the page less what the printer cannot reach; any
@@ -67,7 +67,7 @@ void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font)
 
     int top = 0;
     for (const QString& line : lines) {
-        for (const QString& piece : FitToWidth(line, metrics, pageWidth)) {
+        for (const QString& piece : fitToWidth(line, metrics, pageWidth)) {
             // A line must end two line heights above the bottom; the first
             // line of a page is printed whatever the page's size.
             if (top > 0 && top + lineHeight > pageHeight - 2 * lineHeight) {
@@ -84,29 +84,29 @@ void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font)
         throw AppError(kPrinterNotValid);
 }
 
-QString DesktopDefaultPrinterName()
+QString desktopDefaultPrinterName()
 {
     return QPrinterInfo::defaultPrinter().printerName();
 }
 
-DefaultPrinter::DefaultPrinter(NameSource desktopDefault) : desktopDefault_(std::move(desktopDefault)) {}
+DefaultPrinter::DefaultPrinter(NameSource desktopDefault) : m_desktopDefault(std::move(desktopDefault)) {}
 
-std::unique_ptr<QPrinter> DefaultPrinter::Open()
+std::unique_ptr<QPrinter> DefaultPrinter::open()
 {
     // Only a print that found a default printer fixes the choice: after "no
     // default printer" the next print looks again.
-    if (!remembered_) {
-        const QString name = desktopDefault_();
+    if (!m_remembered) {
+        const QString name = m_desktopDefault();
         if (name.isEmpty())
             throw AppError(kNoDefaultPrinter);
-        remembered_ = name;
+        m_remembered = name;
     }
 
-    const QPrinterInfo info = QPrinterInfo::printerInfo(*remembered_);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(*m_remembered);
     if (info.isNull())
         throw AppError(kPrinterNotValid);
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    if (!printer->isValid() || printer->printerName() != *remembered_)
+    if (!printer->isValid() || printer->printerName() != *m_remembered)
         throw AppError(kPrinterNotValid);
     return printer;
 }

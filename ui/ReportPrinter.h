@@ -17,11 +17,11 @@ class QPrinter;
 // the page continues on the next printed line; a new page starts when the
 // next line would come within two line heights of the bottom. No lines still
 // give one empty page. Throws AppError when the printer cannot be opened.
-void PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font);
+void printLines(QPrinter& printer, const QStringList& lines, const QFont& font);
 
 // The name of the desktop's default printer as it is now; empty when there is
 // none.
-QString DesktopDefaultPrinterName();
+QString desktopDefaultPrinterName();
 
 // The printer the report goes to: the desktop's default printer as it was at
 // the first print that found one. Each instance remembers on its own: the
@@ -30,15 +30,15 @@ class DefaultPrinter {
 public:
     using NameSource = std::function<QString()>;
 
-    explicit DefaultPrinter(NameSource desktopDefault = DesktopDefaultPrinterName);
+    explicit DefaultPrinter(NameSource desktopDefault = desktopDefaultPrinterName);
 
     // A printer bound to the remembered printer, no dialog. Throws AppError
     // when there is no default printer or the printer cannot be opened.
-    std::unique_ptr<QPrinter> Open();
+    std::unique_ptr<QPrinter> open();
 
 private:
-    NameSource desktopDefault_;
-    std::optional<QString> remembered_;
+    NameSource m_desktopDefault;
+    std::optional<QString> m_remembered;
 };
 
 // Where a print's printer comes from.

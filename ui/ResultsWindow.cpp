@@ -5,6 +5,7 @@
 #include "ErrorGuard.h"
 #include "Fonts.h"
 #include "ReportPrinter.h"
+#include "Words.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -14,51 +15,46 @@
 
 #include <utility>
 
-QString ReportBoxName()
-{
-    return QStringLiteral("けっか　の　ないよう");
-}
-
 ResultsWindow::ResultsWindow(PrinterSource openPrinter, QWidget* parent)
-    : QDialog(parent, kDialogFrame), openPrinter(std::move(openPrinter))
+    : QDialog(parent, kDialogFrame), m_openPrinter(std::move(openPrinter))
 {
-    BuildControls();
-    ConnectHandlers();
-    CentreOnScreenOf(*this, parent);
+    buildControls();
+    connectHandlers();
+    centreOnScreenOf(*this, parent);
 }
 
-void ResultsWindow::BuildControls()
+void ResultsWindow::buildControls()
 {
-    panel = LayOutDialog(*this, QStringLiteral("けっか"), {362, 344});
+    m_panel = layOutDialog(*this, resultsTitle(), {362, 344});
 
-    reportEdit = new QPlainTextEdit(panel);
-    reportEdit->setObjectName(QStringLiteral("Memo1"));
-    reportEdit->setGeometry(24, 28, 317, 249);
+    m_reportEdit = new QPlainTextEdit(m_panel);
+    m_reportEdit->setObjectName(QStringLiteral("Memo1"));
+    m_reportEdit->setGeometry(24, 28, 317, 249);
     // The fixed-pitch face keeps the problem lines' columns under each other.
-    reportEdit->setFont(PixelFont(kGothic, 19));
-    reportEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    reportEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    reportEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_reportEdit->setFont(pixelFont(kGothic, 19));
+    m_reportEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_reportEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_reportEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab moves on to the buttons, as in every other window; Enter still
     // starts a new line.
-    reportEdit->setTabChangesFocus(true);
+    m_reportEdit->setTabChangesFocus(true);
     // What a screen reader calls the box as the window opens; the pupil then
     // reads the report line by line with the arrow keys.
-    reportEdit->setAccessibleName(ReportBoxName());
+    m_reportEdit->setAccessibleName(reportBoxName());
 
-    printButton = new QPushButton(QStringLiteral("いんさつする"), panel);
-    printButton->setObjectName(QStringLiteral("Button1"));
-    printButton->setGeometry(56, 296, 89, 25);
+    m_printButton = new QPushButton(printButtonCaption(), m_panel);
+    m_printButton->setObjectName(QStringLiteral("Button1"));
+    m_printButton->setGeometry(56, 296, 89, 25);
 
-    closeButton = new QPushButton(QStringLiteral("おわる"), panel);
-    closeButton->setObjectName(QStringLiteral("Button2"));
-    closeButton->setGeometry(200, 296, 81, 25);
+    m_closeButton = new QPushButton(closeResultsCaption(), m_panel);
+    m_closeButton->setObjectName(QStringLiteral("Button2"));
+    m_closeButton->setGeometry(200, 296, 81, 25);
 }
 
-void ResultsWindow::ConnectHandlers()
+void ResultsWindow::connectHandlers()
 {
-    connect(printButton, &QPushButton::clicked, this, [this] { Guarded(this, [this] { print(); }); });
-    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded(this, [this] { clearAndClose(); }); });
+    connect(m_printButton, &QPushButton::clicked, this, [this] { guarded(this, [this] { print(); }); });
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { guarded(this, [this] { clearAndClose(); }); });
 }
 
 void ResultsWindow::keyPressEvent(QKeyEvent* event)
@@ -72,21 +68,21 @@ void ResultsWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void ResultsWindow::SetReport(const QStringList& lines)
+void ResultsWindow::setReport(const QStringList& lines)
 {
     // Every line ends with a line break, as lines added to the field one by one
-    // do; so a report ending in an empty line keeps it (see ShownLines).
+    // do; so a report ending in an empty line keeps it (see shownLines).
     QString text;
     for (const QString& line : lines)
         text += line + QLatin1Char('\n');
-    reportEdit->setPlainText(text);
+    m_reportEdit->setPlainText(text);
 }
 
-QStringList ResultsWindow::ShownLines() const
+QStringList ResultsWindow::shownLines() const
 {
     // The line the caret stands on after a final line break is not a line of
     // the text: an empty text field has no lines, "a" and "a\n" have one.
-    QStringList lines = reportEdit->toPlainText().split(QLatin1Char('\n'));
+    QStringList lines = m_reportEdit->toPlainText().split(QLatin1Char('\n'));
     if (lines.back().isEmpty())
         lines.removeLast();
     return lines;
@@ -96,12 +92,12 @@ void ResultsWindow::print()
 {
     // The printer is opened before anything else: without one nothing
     // prints and the report stays as it is.
-    const std::unique_ptr<QPrinter> printer = openPrinter();
-    PrintLines(*printer, ShownLines(), reportEdit->font());
+    const std::unique_ptr<QPrinter> printer = m_openPrinter();
+    printLines(*printer, shownLines(), m_reportEdit->font());
 }
 
 void ResultsWindow::clearAndClose()
 {
-    reportEdit->clear();
+    m_reportEdit->clear();
     close();
 }

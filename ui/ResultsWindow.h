@@ -22,27 +22,24 @@ public:
     explicit ResultsWindow(PrinterSource openPrinter, QWidget* parent = nullptr);
 
     // Replaces the text: one report line per line of the field.
-    void SetReport(const QStringList& lines);
+    void setReport(const QStringList& lines);
     // What stands in the field now, line by line.
-    QStringList ShownLines() const;
+    QStringList shownLines() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void BuildControls();
-    void ConnectHandlers();
+    void buildControls();
+    void connectHandlers();
 
     void print();
     void clearAndClose();
 
-    PrinterSource openPrinter;
+    PrinterSource m_openPrinter;
 
-    QFrame* panel = nullptr;
-    QPlainTextEdit* reportEdit = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* closeButton = nullptr;
+    QFrame* m_panel = nullptr;
+    QPlainTextEdit* m_reportEdit = nullptr;
+    QPushButton* m_printButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
 };
-
-// What a screen reader calls the report box.
-QString ReportBoxName();

@@ -3,6 +3,7 @@
 
 #include "DialogLook.h"
 #include "MarkPictures.h"
+#include "Words.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -10,18 +11,18 @@
 
 RightAnswerDialog::RightAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 {
-    panel = LayOutDialog(*this, QStringLiteral("こたえ　あわせえ"), {223, 223});
-    picture = MakeMarkPicture(panel, RightMarkJpeg(), {24, 16, 177, 157});
+    m_panel = layOutDialog(*this, rightAnswerTitle(), {223, 223});
+    m_picture = makeMarkPicture(m_panel, rightMarkJpeg(), {24, 16, 177, 157});
     // What the ring means, for a pupil who cannot see it: read as the
     // dialog opens.
-    picture->setAccessibleName(RightVerdict());
-    setAccessibleDescription(RightVerdict());
-    okButton = MakeOkButton(panel, 76, 188);
+    m_picture->setAccessibleName(rightVerdict());
+    setAccessibleDescription(rightVerdict());
+    m_okButton = makeOkButton(m_panel, 76, 188);
 
     // The modal result is set first, as an OK button does before its own
     // click handler runs; then the handler closes the dialog.
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(okButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_okButton, &QPushButton::clicked, this, &QWidget::close);
 
-    CentreOnScreenOf(*this, parent);
+    centreOnScreenOf(*this, parent);
 }

@@ -14,7 +14,7 @@ public:
     explicit RightAnswerDialog(QWidget* parent = nullptr);
 
 private:
-    QFrame* panel = nullptr;
-    QLabel* picture = nullptr;
-    QPushButton* okButton = nullptr;
+    QFrame* m_panel = nullptr;
+    QLabel* m_picture = nullptr;
+    QPushButton* m_okButton = nullptr;
 };

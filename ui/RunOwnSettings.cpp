@@ -12,14 +12,14 @@ const char* const kNowhere = "/dev/null";
 // The private folder's name pattern in the temporary folder. Qt gives no
 // temporary folder when TMPDIR names one that does not exist; the folder is
 // then looked for where none can be made, rather than at the root.
-QString FolderPattern()
+QString folderPattern()
 {
     const QString temporary = QDir::tempPath();
     const QString base = temporary.isEmpty() ? QString::fromLatin1(kNowhere) : temporary;
     return base + QStringLiteral("/mokupita-XXXXXX");
 }
 
-void KeepSettingsIn(const QString& user)
+void keepSettingsIn(const QString& user)
 {
     // The system scope (/etc/xdg) is read behind the user's own file; here a
     // folder that stays empty.
@@ -34,16 +34,16 @@ void KeepSettingsIn(const QString& user)
 
 }  // namespace
 
-RunOwnSettings::RunOwnSettings() : folder(FolderPattern())
+RunOwnSettings::RunOwnSettings() : m_folder(folderPattern())
 {
     // Should no private folder be had, the settings go where no folder can
     // be made either: nothing is written or read at all.
-    KeepSettingsIn(folder.isValid() ? folder.path() : QString::fromLatin1(kNowhere));
+    keepSettingsIn(m_folder.isValid() ? m_folder.path() : QString::fromLatin1(kNowhere));
 }
 
 RunOwnSettings::~RunOwnSettings()
 {
     // Settings made after this (there are none in the program) must not make
     // the folder again once it is removed, nor reach the user's own.
-    KeepSettingsIn(QString::fromLatin1(kNowhere));
+    keepSettingsIn(QString::fromLatin1(kNowhere));
 }

@@ -18,5 +18,5 @@ public:
     RunOwnSettings& operator=(const RunOwnSettings&) = delete;
 
 private:
-    QTemporaryDir folder;
+    QTemporaryDir m_folder;
 };

@@ -3,6 +3,7 @@
 
 #include "DialogLook.h"
 #include "ShowModal.h"
+#include "Words.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,9 +18,9 @@ SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent)
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
-    offeredFolder_ = directory().absolutePath();
-    CentreOnScreenOf(*this, parent);
+    setNameFilter(csvFileFilter());
+    m_offeredFolder = directory().absolutePath();
+    centreOnScreenOf(*this, parent);
 }
 
 void SaveDialog::accept()
@@ -32,12 +33,12 @@ void SaveDialog::accept()
         const QFileInfo chosen(selectedFiles().value(0));
         if (!chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
             const QString text =
-                QCoreApplication::translate("QFileDialog",
-                                            "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                QCoreApplication::translate(
+                    "QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
                     .arg(QDir::toNativeSeparators(chosen.absolutePath()));
             QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-            CentreOnScreenOf(box, this);
-            ShowModal(box);
+            centreOnScreenOf(box, this);
+            showModal(box);
             return;
         }
     }
@@ -47,16 +48,16 @@ void SaveDialog::accept()
 void SaveDialog::done(int result)
 {
     if (result == QDialog::Accepted) {
-        offeredFolder_ = directory().absolutePath();
-        offeredName_ = selectedFiles().value(0);
+        m_offeredFolder = directory().absolutePath();
+        m_offeredName = selectedFiles().value(0);
     }
     QFileDialog::done(result);
     if (result == QDialog::Accepted)
         return;
     // Cancelled: whatever was typed or browsed to is forgotten.
-    setDirectory(offeredFolder_);
-    if (!offeredName_.isEmpty())
-        selectFile(offeredName_);
+    setDirectory(m_offeredFolder);
+    if (!m_offeredName.isEmpty())
+        selectFile(m_offeredName);
     else if (auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         nameEdit->clear();
 }

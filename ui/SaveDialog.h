@@ -17,6 +17,6 @@ public:
 private:
     // What the dialog offers when it opens: the folder it was built in and no
     // name, then the last name chosen with OK.
-    QString offeredFolder_;
-    QString offeredName_;
+    QString m_offeredFolder;
+    QString m_offeredName;
 };

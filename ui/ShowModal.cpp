@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 
-int ShowModal(QDialog& dialog)
+int showModal(QDialog& dialog)
 {
     QPointer<QWidget> owner = QApplication::activeWindow();
     // Right after another modal window has closed, the owner's activation

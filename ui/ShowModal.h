@@ -6,4 +6,4 @@
 // would leave the keys going nowhere after every verdict.
 class QDialog;
 
-int ShowModal(QDialog& dialog);
+int showModal(QDialog& dialog);

@@ -11,7 +11,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-void PrepareLook()
+void prepareLook()
 {
     // Qt's own words (the save dialog, its questions) in Japanese, as the
     // rest of the program speaks. The translator lives as long as the
@@ -20,11 +20,11 @@ void PrepareLook()
     if (qtWords->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtWords);
-    InstallFontSubstitutions();
-    QApplication::setFont(PixelFont(kPGothic, 12));
+    installFontSubstitutions();
+    QApplication::setFont(pixelFont(kPGothic, 12));
 }
 
-int RunProgram(int argc, char** argv)
+int runProgram(int argc, char** argv)
 {
     // Made first and gone last: the file dialog writes its settings when the
     // windows are destroyed.
@@ -38,13 +38,13 @@ int RunProgram(int argc, char** argv)
     QApplication qtApp(qtArgc, qtArgv);
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.mokupita"));
-    PrepareLook();
+    prepareLook();
     Application program;
     // Only the practice window's closing ends the program, whatever else is
     // open or hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(&program.Practice(), &PracticeWindow::closed, &qtApp, &QCoreApplication::quit,
+    QObject::connect(&program.practice(), &PracticeWindow::closed, &qtApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    program.Practice().show();
+    program.practice().show();
     return QApplication::exec();
 }

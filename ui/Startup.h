@@ -5,9 +5,9 @@
 
 // The faces and the default font every window is built with. Call once the
 // Qt application object exists and before any window is created.
-void PrepareLook();
+void prepareLook();
 
 // The whole program: shows the practice window and runs until it closes.
 // Returns the exit status. Of the command line only the program's name
 // (argv[0]) is used; every option and argument is ignored.
-int RunProgram(int argc, char** argv);
+int runProgram(int argc, char** argv);

@@ -4,17 +4,6 @@
 #include "DialogLook.h"
 
 #include <QKeyEvent>
-#include <QString>
-
-QString RightVerdict()
-{
-    return QStringLiteral("せいかい");
-}
-
-QString WrongVerdict()
-{
-    return QStringLiteral("まちがい");
-}
 
 VerdictDialog::VerdictDialog(QWidget* parent) : QDialog(parent, kDialogFrame) {}
 

@@ -5,11 +5,6 @@
 #include <QDialog>
 
 class QKeyEvent;
-class QString;
-
-// The verdicts as a screen reader says them.
-QString RightVerdict();  // "せいかい"
-QString WrongVerdict();  // "まちがい"
 
 class VerdictDialog : public QDialog {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "Fonts.h"
 #include "MarkPictures.h"
+#include "Words.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,29 +13,29 @@
 
 WrongAnswerDialog::WrongAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 {
-    panel = LayOutDialog(*this, QStringLiteral("こたえ　あわせ"), {205, 222});
-    picture = MakeMarkPicture(panel, WrongMarkJpeg(), {12, 16, 177, 153});
+    m_panel = layOutDialog(*this, wrongAnswerTitle(), {205, 222});
+    m_picture = makeMarkPicture(m_panel, wrongMarkJpeg(), {12, 16, 177, 153});
     // What the cross means, for a pupil who cannot see it.
-    picture->setAccessibleName(WrongVerdict());
+    m_picture->setAccessibleName(wrongVerdict());
 
-    answerLabel = new QLabel(panel);
-    answerLabel->setObjectName(QStringLiteral("Label1"));
-    answerLabel->setFont(PixelFont(kPGothic, 16, true));
-    answerLabel->setGeometry(16, 176, 51, 16);
+    m_answerLabel = new QLabel(m_panel);
+    m_answerLabel->setObjectName(QStringLiteral("Label1"));
+    m_answerLabel->setFont(pixelFont(kPGothic, 16, true));
+    m_answerLabel->setGeometry(16, 176, 51, 16);
 
-    okButton = MakeOkButton(panel, 64, 192);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = makeOkButton(m_panel, 64, 192);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    CentreOnScreenOf(*this, parent);
+    centreOnScreenOf(*this, parent);
 }
 
-void WrongAnswerDialog::SetAnswerLine(const QString& line)
+void WrongAnswerDialog::setAnswerLine(const QString& line)
 {
     // The label grows to the right with its text; the dialog keeps its size.
-    answerLabel->setText(line);
-    answerLabel->adjustSize();
+    m_answerLabel->setText(line);
+    m_answerLabel->adjustSize();
     // A screen reader reads the dialog's labels as it opens: the verdict
     // goes before the answer there, once, rather than in a description read
     // after the label.
-    answerLabel->setAccessibleName(WrongVerdict() + QStringLiteral("。") + line);
+    m_answerLabel->setAccessibleName(wrongVerdictWithAnswer(line));
 }

@@ -15,11 +15,11 @@ public:
     explicit WrongAnswerDialog(QWidget* parent = nullptr);
 
     // The line with the correct answer; it stays until the next one is set.
-    void SetAnswerLine(const QString& line);
+    void setAnswerLine(const QString& line);
 
 private:
-    QFrame* panel = nullptr;
-    QLabel* picture = nullptr;
-    QLabel* answerLabel = nullptr;
-    QPushButton* okButton = nullptr;
+    QFrame* m_panel = nullptr;
+    QLabel* m_picture = nullptr;
+    QLabel* m_answerLabel = nullptr;
+    QPushButton* m_okButton = nullptr;
 };

@@ -20,16 +20,16 @@ struct ClockedDrill {
     Drill drill{[this] { return now; }};
 };
 
-std::vector<Problem> DrawRun(Drill& drill, int count)
+std::vector<Problem> drawRun(Drill& drill, int count)
 {
     std::vector<Problem> run;
     for (int i = 0; i < count; ++i)
-        run.push_back(drill.DrawNext().value());
+        run.push_back(drill.drawNext().value());
     return run;
 }
 
 // The problems of two runs alike but for what the pupil entered.
-int SameProblems(const std::vector<Problem>& a, const std::vector<Problem>& b)
+int sameProblems(const std::vector<Problem>& a, const std::vector<Problem>& b)
 {
     int same = 0;
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
@@ -39,19 +39,19 @@ int SameProblems(const std::vector<Problem>& a, const std::vector<Problem>& b)
 
 // Answers the problem shown right and counts it, as the practice window does
 // once the ring has been closed.
-void AnswerRight(Drill& drill)
+void answerRight(Drill& drill)
 {
-    const Problem p = drill.ShownProblem().value();
-    QCOMPARE(drill.CheckAnswer(std::to_string(p.quotient), std::to_string(p.remainder)).kind, Kind::Right);
-    QVERIFY(drill.CountRightAnswer());
+    const Problem p = drill.shownProblem().value();
+    QCOMPARE(drill.checkAnswer(std::to_string(p.quotient), std::to_string(p.remainder)).kind, Kind::Right);
+    QVERIFY(drill.countRightAnswer());
 }
 
 // A drill showing `shown` as its first problem.
-Drill Showing(ShownDivision shown)
+Drill showing(ShownDivision shown)
 {
-    Drill drill(StoppedClock(TimeDrawing({shown})));
-    drill.Reseed();
-    drill.DrawNext();
+    Drill drill(stoppedClock(timeDrawing({shown})));
+    drill.reseed();
+    drill.drawNext();
     return drill;
 }
 
@@ -86,30 +86,30 @@ private slots:
 void TestDrill::startsEmpty()
 {
     const Drill drill;
-    QCOMPARE(drill.ShownNumber(), 0);
-    QCOMPARE(drill.RightCount(), 0);
-    QCOMPARE(drill.AnsweredCount(), 0);  // never -1
-    QVERIFY(drill.Answered().empty());
-    QVERIFY(!drill.RightAnswerRate().has_value());
-    QVERIFY(!drill.ShownProblem().has_value());
-    QVERIFY(!drill.RunIsFull());
+    QCOMPARE(drill.shownNumber(), 0);
+    QCOMPARE(drill.rightCount(), 0);
+    QCOMPARE(drill.answeredCount(), 0);  // never -1
+    QVERIFY(drill.answered().empty());
+    QVERIFY(!drill.rightAnswerRate().has_value());
+    QVERIFY(!drill.shownProblem().has_value());
+    QVERIFY(!drill.runIsFull());
 }
 
 void TestDrill::resetEmptiesTheRun()
 {
     ClockedDrill c;
-    c.drill.Reseed();
+    c.drill.reseed();
     for (int i = 0; i < 30; ++i) {
-        c.drill.DrawNext();
-        AnswerRight(c.drill);
+        c.drill.drawNext();
+        answerRight(c.drill);
     }
-    c.drill.Reset();
-    QCOMPARE(c.drill.ShownNumber(), 0);
-    QCOMPARE(c.drill.RightCount(), 0);
-    QVERIFY(c.drill.Answered().empty());
-    QVERIFY(!c.drill.ShownProblem().has_value());
+    c.drill.reset();
+    QCOMPARE(c.drill.shownNumber(), 0);
+    QCOMPARE(c.drill.rightCount(), 0);
+    QVERIFY(c.drill.answered().empty());
+    QVERIFY(!c.drill.shownProblem().has_value());
     // The next problem is problem 1 again, with nothing entered.
-    const Problem first = c.drill.DrawNext().value();
+    const Problem first = c.drill.drawNext().value();
     QCOMPARE(first.number, 1);
     QCOMPARE(first.enteredQuotient, kEmptyMark);
     QCOMPARE(first.enteredRemainder, kEmptyMark);
@@ -123,23 +123,37 @@ void TestDrill::check_data()
     QTest::addColumn<QString>("remainder");
     QTest::addColumn<CheckOutcome::Kind>("kind");
 
-    QTest::newRow("right answer") << 17 << 3 << "5" << "2" << Kind::Right;
-    QTest::newRow("right quotient, wrong remainder") << 17 << 3 << "5" << "1" << Kind::Wrong;
-    QTest::newRow("wrong quotient, right remainder") << 17 << 3 << "4" << "2" << Kind::Wrong;
-    QTest::newRow("both wrong") << 17 << 3 << "2" << "5" << Kind::Wrong;
+    QTest::newRow("right answer") << 17 << 3 << "5"
+                                  << "2" << Kind::Right;
+    QTest::newRow("right quotient, wrong remainder") << 17 << 3 << "5"
+                                                     << "1" << Kind::Wrong;
+    QTest::newRow("wrong quotient, right remainder") << 17 << 3 << "4"
+                                                     << "2" << Kind::Wrong;
+    QTest::newRow("both wrong") << 17 << 3 << "2"
+                                << "5" << Kind::Wrong;
     // Wrong answers that still give back the dividend (4 × 3 + 5 = 17): the
     // classic mistake of this lesson is a remainder as large as the divisor
     // or larger.
-    QTest::newRow("remainder larger than the divisor") << 17 << 3 << "4" << "5" << Kind::Wrong;
-    QTest::newRow("remainder as large as the divisor") << 8 << 2 << "3" << "2" << Kind::Wrong;
-    QTest::newRow("quotient 0, the dividend as remainder") << 17 << 3 << "0" << "17" << Kind::Wrong;
-    QTest::newRow("empty remainder, remainder is 0") << 8 << 2 << "4" << "" << Kind::Right;
-    QTest::newRow("empty remainder, remainder is 1") << 9 << 2 << "4" << "" << Kind::Wrong;
-    QTest::newRow("negative quotient") << 17 << 3 << "-5" << "2" << Kind::Wrong;
-    QTest::newRow("quotient not a number") << 17 << 3 << "ab" << "2" << Kind::QuotientRefused;
-    QTest::newRow("quotient -1") << 17 << 3 << "-1" << "2" << Kind::QuotientRefused;
-    QTest::newRow("empty quotient") << 17 << 3 << "" << "2" << Kind::QuotientRefused;
-    QTest::newRow("remainder not a number") << 17 << 3 << "5" << "ab" << Kind::RemainderNotANumber;
+    QTest::newRow("remainder larger than the divisor") << 17 << 3 << "4"
+                                                       << "5" << Kind::Wrong;
+    QTest::newRow("remainder as large as the divisor") << 8 << 2 << "3"
+                                                       << "2" << Kind::Wrong;
+    QTest::newRow("quotient 0, the dividend as remainder") << 17 << 3 << "0"
+                                                           << "17" << Kind::Wrong;
+    QTest::newRow("empty remainder, remainder is 0") << 8 << 2 << "4"
+                                                     << "" << Kind::Right;
+    QTest::newRow("empty remainder, remainder is 1") << 9 << 2 << "4"
+                                                     << "" << Kind::Wrong;
+    QTest::newRow("negative quotient") << 17 << 3 << "-5"
+                                       << "2" << Kind::Wrong;
+    QTest::newRow("quotient not a number") << 17 << 3 << "ab"
+                                           << "2" << Kind::QuotientRefused;
+    QTest::newRow("quotient -1") << 17 << 3 << "-1"
+                                 << "2" << Kind::QuotientRefused;
+    QTest::newRow("empty quotient") << 17 << 3 << ""
+                                    << "2" << Kind::QuotientRefused;
+    QTest::newRow("remainder not a number") << 17 << 3 << "5"
+                                            << "ab" << Kind::RemainderNotANumber;
 }
 
 void TestDrill::check()
@@ -150,8 +164,8 @@ void TestDrill::check()
     QFETCH(QString, remainder);
     QFETCH(CheckOutcome::Kind, kind);
 
-    Drill drill = Showing({dividend, divisor});
-    const CheckOutcome outcome = drill.CheckAnswer(quotient.toStdString(), remainder.toStdString());
+    Drill drill = showing({dividend, divisor});
+    const CheckOutcome outcome = drill.checkAnswer(quotient.toStdString(), remainder.toStdString());
     QCOMPARE(outcome.kind, kind);
     if (kind == Kind::Wrong) {
         QCOMPARE(outcome.quotient, dividend / divisor);
@@ -160,7 +174,7 @@ void TestDrill::check()
     if (kind == Kind::RemainderNotANumber)
         QCOMPARE(QString::fromStdString(outcome.message), QStringLiteral("'ab' は整数ではありません"));
     // A check never moves on.
-    QCOMPARE(drill.ShownNumber(), 1);
+    QCOMPARE(drill.shownNumber(), 1);
 }
 
 void TestDrill::checkStoresWhatItTakes_data()
@@ -170,11 +184,16 @@ void TestDrill::checkStoresWhatItTakes_data()
     QTest::addColumn<int>("storedQuotient");
     QTest::addColumn<int>("storedRemainder");
 
-    QTest::newRow("both numbers") << "4" << "3" << 4 << 3;
-    QTest::newRow("empty remainder as 0") << "4" << "" << 4 << 0;
-    QTest::newRow("refused quotient: nothing") << "ab" << "3" << kEmptyMark << kEmptyMark;
-    QTest::newRow("remainder not a number: the quotient alone") << "4" << "x" << 4 << kEmptyMark;
-    QTest::newRow("remainder -1 is taken") << "4" << "-1" << 4 << -1;
+    QTest::newRow("both numbers") << "4"
+                                  << "3" << 4 << 3;
+    QTest::newRow("empty remainder as 0") << "4"
+                                          << "" << 4 << 0;
+    QTest::newRow("refused quotient: nothing") << "ab"
+                                               << "3" << kEmptyMark << kEmptyMark;
+    QTest::newRow("remainder not a number: the quotient alone") << "4"
+                                                                << "x" << 4 << kEmptyMark;
+    QTest::newRow("remainder -1 is taken") << "4"
+                                           << "-1" << 4 << -1;
 }
 
 void TestDrill::checkStoresWhatItTakes()
@@ -184,40 +203,40 @@ void TestDrill::checkStoresWhatItTakes()
     QFETCH(int, storedQuotient);
     QFETCH(int, storedRemainder);
 
-    Drill drill = Showing({23, 5});
-    drill.CheckAnswer(quotient.toStdString(), remainder.toStdString());
-    const Problem shown = drill.ShownProblem().value();
+    Drill drill = showing({23, 5});
+    drill.checkAnswer(quotient.toStdString(), remainder.toStdString());
+    const Problem shown = drill.shownProblem().value();
     QCOMPARE(shown.enteredQuotient, storedQuotient);
     QCOMPARE(shown.enteredRemainder, storedRemainder);
-    drill.DrawNext();
-    QCOMPARE(drill.Answered().front(), shown);
+    drill.drawNext();
+    QCOMPARE(drill.answered().front(), shown);
 }
 
 void TestDrill::checkingDoesNotCount()
 {
-    Drill drill = Showing({17, 3});
-    QCOMPARE(drill.CheckAnswer("5", "2").kind, Kind::Right);
-    QCOMPARE(drill.RightCount(), 0);
+    Drill drill = showing({17, 3});
+    QCOMPARE(drill.checkAnswer("5", "2").kind, Kind::Right);
+    QCOMPARE(drill.rightCount(), 0);
     // The count comes when the pupil has seen the verdict.
-    QVERIFY(drill.CountRightAnswer());
-    QCOMPARE(drill.RightCount(), 1);
+    QVERIFY(drill.countRightAnswer());
+    QCOMPARE(drill.rightCount(), 1);
 }
 
 void TestDrill::sameSeedSameRun()
 {
     ClockedDrill c;
-    c.drill.Reseed();
-    const auto first = DrawRun(c.drill, 60);
-    c.drill.Reset();
-    c.drill.Reseed();
-    const auto second = DrawRun(c.drill, 60);
-    QCOMPARE(SameProblems(first, second), 60);
+    c.drill.reseed();
+    const auto first = drawRun(c.drill, 60);
+    c.drill.reset();
+    c.drill.reseed();
+    const auto second = drawRun(c.drill, 60);
+    QCOMPARE(sameProblems(first, second), 60);
 
-    c.drill.Reset();
+    c.drill.reset();
     c.now = TimeOfDay{9, 41, 7, 251};  // one millisecond later
-    c.drill.Reseed();
-    const auto other = DrawRun(c.drill, 60);
-    QVERIFY2(SameProblems(first, other) < 30, "a different time of day must give a different run");
+    c.drill.reseed();
+    const auto other = drawRun(c.drill, 60);
+    QVERIFY2(sameProblems(first, other) < 30, "a different time of day must give a different run");
 }
 
 // Each problem takes three draws from the one generator, in this order: the
@@ -227,14 +246,14 @@ void TestDrill::sameSeedSameRun()
 void TestDrill::drawsComeInTheStatedOrder()
 {
     ClockedDrill c;
-    c.drill.Reseed();
-    const auto run = DrawRun(c.drill, 20);
+    c.drill.reseed();
+    const auto run = drawRun(c.drill, 20);
     Random expected;
-    expected.Seed(((9 * 60 + 41) * 60 + 7) * 1000 + 250);
+    expected.seed(((9 * 60 + 41) * 60 + 7) * 1000 + 250);
     for (std::size_t i = 0; i < run.size(); ++i) {
-        const auto divisor = static_cast<std::int32_t>(expected.Below(9)) + 1;
-        const auto quotient = static_cast<std::int32_t>(expected.Below(9)) + 1;
-        const auto remainder = static_cast<std::int32_t>(expected.Below(static_cast<std::uint32_t>(divisor)));
+        const auto divisor = static_cast<std::int32_t>(expected.below(9)) + 1;
+        const auto quotient = static_cast<std::int32_t>(expected.below(9)) + 1;
+        const auto remainder = static_cast<std::int32_t>(expected.below(static_cast<std::uint32_t>(divisor)));
         const QString which = QString("problem %1").arg(i + 1);
         QVERIFY2(run[i].divisor == divisor, qPrintable(which));
         QVERIFY2(run[i].quotient == quotient, qPrintable(which));
@@ -246,22 +265,22 @@ void TestDrill::drawsComeInTheStatedOrder()
 void TestDrill::resetDoesNotReseed()
 {
     ClockedDrill c;
-    c.drill.Reseed();
-    const auto first = DrawRun(c.drill, 20);
-    c.drill.Reset();
-    const auto second = DrawRun(c.drill, 20);
-    QVERIFY2(SameProblems(first, second) < 10, "a reset must go on with the generator, not restart it");
+    c.drill.reseed();
+    const auto first = drawRun(c.drill, 20);
+    c.drill.reset();
+    const auto second = drawRun(c.drill, 20);
+    QVERIFY2(sameProblems(first, second) < 10, "a reset must go on with the generator, not restart it");
 }
 
 void TestDrill::drawnProblemsFollowTheRules()
 {
     ClockedDrill c;
-    c.drill.Reseed();
+    c.drill.reseed();
     for (int n = 1; n <= Drill::kMaxProblems; ++n) {
-        const auto drawn = c.drill.DrawNext();
+        const auto drawn = c.drill.drawNext();
         QVERIFY(drawn.has_value());
-        QCOMPARE(c.drill.ShownNumber(), n);
-        const Problem p = c.drill.ShownProblem().value();
+        QCOMPARE(c.drill.shownNumber(), n);
+        const Problem p = c.drill.shownProblem().value();
         QCOMPARE(p, *drawn);
         QCOMPARE(p.number, n);
         QVERIFY(p.divisor >= 1 && p.divisor <= 9);
@@ -283,11 +302,11 @@ void TestDrill::valuesComeWithEqualFrequency()
     int draws = 0;
     ClockedDrill c;
     for (int run = 0; run < 100; ++run) {
-        c.drill.Reset();
+        c.drill.reset();
         c.now = TimeOfDay{run / 60, run % 60, run % 7, run};
-        c.drill.Reseed();
+        c.drill.reseed();
         for (int n = 0; n < Drill::kMaxProblems; ++n) {
-            const Problem p = c.drill.DrawNext().value();
+            const Problem p = c.drill.drawNext().value();
             ++divisors[p.divisor];
             ++quotients[p.quotient];
             ++remainders[p.divisor][p.remainder];
@@ -310,26 +329,26 @@ void TestDrill::valuesComeWithEqualFrequency()
 void TestDrill::passedOverProblemCountsAsAnsweredAndWrong()
 {
     ClockedDrill c;
-    c.drill.Reseed();
-    c.drill.DrawNext();
-    c.drill.DrawNext();
-    QCOMPARE(c.drill.AnsweredCount(), 1);
-    const Problem passed = c.drill.Answered().front();
+    c.drill.reseed();
+    c.drill.drawNext();
+    c.drill.drawNext();
+    QCOMPARE(c.drill.answeredCount(), 1);
+    const Problem passed = c.drill.answered().front();
     QCOMPARE(passed.enteredQuotient, kEmptyMark);
     QCOMPARE(passed.enteredRemainder, kEmptyMark);
-    QVERIFY(!passed.AnsweredRight());
-    QCOMPARE(c.drill.RightAnswerRate().value(), 0.0f);
+    QVERIFY(!passed.answeredRight());
+    QCOMPARE(c.drill.rightAnswerRate().value(), 0.0f);
 }
 
 void TestDrill::nothingToActOnBeforeTheFirstDraw()
 {
     Drill drill;
-    QCOMPARE(drill.CheckAnswer("4", "3").kind, Kind::NothingShown);
-    QCOMPARE(drill.CheckAnswer("ab", "3").kind, Kind::NothingShown);
-    QVERIFY(!drill.CountRightAnswer());
-    QCOMPARE(drill.RightCount(), 0);
-    QCOMPARE(drill.AnsweredCount(), 0);
-    QCOMPARE(drill.ShownNumber(), 0);
+    QCOMPARE(drill.checkAnswer("4", "3").kind, Kind::NothingShown);
+    QCOMPARE(drill.checkAnswer("ab", "3").kind, Kind::NothingShown);
+    QVERIFY(!drill.countRightAnswer());
+    QCOMPARE(drill.rightCount(), 0);
+    QCOMPARE(drill.answeredCount(), 0);
+    QCOMPARE(drill.shownNumber(), 0);
 }
 
 void TestDrill::rate_data()
@@ -352,68 +371,68 @@ void TestDrill::rate()
     QFETCH(float, rate);
 
     ClockedDrill c;
-    c.drill.Reseed();
+    c.drill.reseed();
     for (int i = 0; i < answered; ++i) {
-        c.drill.DrawNext();
+        c.drill.drawNext();
         if (i < right)
-            AnswerRight(c.drill);
+            answerRight(c.drill);
     }
-    c.drill.DrawNext();  // the next problem is shown
-    QCOMPARE(c.drill.AnsweredCount(), answered);
-    QCOMPARE(c.drill.RightAnswerRate().value(), rate);
+    c.drill.drawNext();  // the next problem is shown
+    QCOMPARE(c.drill.answeredCount(), answered);
+    QCOMPARE(c.drill.rightAnswerRate().value(), rate);
 }
 
 void TestDrill::fullRunStopsAfterFiveHundred()
 {
     ClockedDrill c;
     Drill& drill = c.drill;
-    drill.Reseed();
+    drill.reseed();
     for (int n = 1; n <= Drill::kMaxProblems; ++n) {
-        QVERIFY(drill.DrawNext().has_value());
-        AnswerRight(drill);
+        QVERIFY(drill.drawNext().has_value());
+        answerRight(drill);
     }
-    QVERIFY(!drill.RunIsFull());
-    QCOMPARE(drill.AnsweredCount(), Drill::kMaxProblems - 1);
+    QVERIFY(!drill.runIsFull());
+    QCOMPARE(drill.answeredCount(), Drill::kMaxProblems - 1);
 
     // The 500th answer counted; there is no 501st problem.
-    QVERIFY(!drill.DrawNext().has_value());
-    QVERIFY(drill.RunIsFull());
-    QVERIFY(!drill.ShownProblem().has_value());
-    QCOMPARE(drill.ShownNumber(), Drill::kMaxProblems);
-    QCOMPARE(drill.AnsweredCount(), Drill::kMaxProblems);
-    QCOMPARE(drill.RightCount(), Drill::kMaxProblems);
-    QCOMPARE(drill.RightAnswerRate().value(), 100.0f);
+    QVERIFY(!drill.drawNext().has_value());
+    QVERIFY(drill.runIsFull());
+    QVERIFY(!drill.shownProblem().has_value());
+    QCOMPARE(drill.shownNumber(), Drill::kMaxProblems);
+    QCOMPARE(drill.answeredCount(), Drill::kMaxProblems);
+    QCOMPARE(drill.rightCount(), Drill::kMaxProblems);
+    QCOMPARE(drill.rightAnswerRate().value(), 100.0f);
 
-    const Problem last = drill.Answered().back();
-    QCOMPARE(drill.CheckAnswer("1", "1").kind, Kind::RunFull);
-    QVERIFY(!drill.CountRightAnswer());
-    QVERIFY(!drill.DrawNext().has_value());
-    QCOMPARE(drill.RightCount(), Drill::kMaxProblems);
-    QCOMPARE(drill.ShownNumber(), Drill::kMaxProblems);
-    QCOMPARE(drill.Answered().back(), last);
+    const Problem last = drill.answered().back();
+    QCOMPARE(drill.checkAnswer("1", "1").kind, Kind::RunFull);
+    QVERIFY(!drill.countRightAnswer());
+    QVERIFY(!drill.drawNext().has_value());
+    QCOMPARE(drill.rightCount(), Drill::kMaxProblems);
+    QCOMPARE(drill.shownNumber(), Drill::kMaxProblems);
+    QCOMPARE(drill.answered().back(), last);
 }
 
 void TestDrill::resetAfterFullRunStartsAgain()
 {
     Drill drill;
     for (int n = 0; n <= Drill::kMaxProblems; ++n)
-        drill.DrawNext();
-    QVERIFY(drill.RunIsFull());
-    drill.Reset();
-    QVERIFY(!drill.RunIsFull());
-    QVERIFY(drill.DrawNext().has_value());
-    QCOMPARE(drill.ShownNumber(), 1);
-    QVERIFY(drill.ShownProblem().has_value());
+        drill.drawNext();
+    QVERIFY(drill.runIsFull());
+    drill.reset();
+    QVERIFY(!drill.runIsFull());
+    QVERIFY(drill.drawNext().has_value());
+    QCOMPARE(drill.shownNumber(), 1);
+    QVERIFY(drill.shownProblem().has_value());
 }
 
 void TestDrill::copiesAreRunsOfTheirOwn()
 {
-    Drill one = PlayTwoAnswers();
+    Drill one = playTwoAnswers();
     const Drill two = one;
-    one.Reset();
-    QCOMPARE(two.AnsweredCount(), 2);
-    QCOMPARE(two.RightCount(), 1);
-    QCOMPARE(one.AnsweredCount(), 0);
+    one.reset();
+    QCOMPARE(two.answeredCount(), 2);
+    QCOMPARE(two.rightCount(), 1);
+    QCOMPARE(one.answeredCount(), 0);
 }
 
 QTEST_APPLESS_MAIN(TestDrill)

@@ -70,7 +70,7 @@ void TestEntryNumber::readsWholeNumbers()
 {
     QFETCH(QString, text);
     QFETCH(std::optional<std::int32_t>, expected);
-    QCOMPARE(EntryNumber(text.toStdString()), expected);
+    QCOMPARE(entryNumber(text.toStdString()), expected);
 }
 
 void TestEntryNumber::refusesQuotient_data()
@@ -92,7 +92,7 @@ void TestEntryNumber::refusesQuotient()
 {
     QFETCH(QString, text);
     QFETCH(std::optional<std::int32_t>, expected);
-    QCOMPARE(QuotientEntry(text.toStdString()), expected);
+    QCOMPARE(quotientEntry(text.toStdString()), expected);
 }
 
 void TestEntryNumber::readsRemainder_data()
@@ -112,13 +112,13 @@ void TestEntryNumber::readsRemainder()
 {
     QFETCH(QString, text);
     QFETCH(std::optional<std::int32_t>, expected);
-    QCOMPARE(RemainderEntry(text.toStdString()), expected);
+    QCOMPARE(remainderEntry(text.toStdString()), expected);
 }
 
 void TestEntryNumber::namesTheTextInTheMessage()
 {
-    QCOMPARE(QString::fromStdString(NotAWholeNumberMessage("ab")), QStringLiteral("'ab' は整数ではありません"));
-    QCOMPARE(QString::fromStdString(NotAWholeNumberMessage("ｘ")), QStringLiteral("'ｘ' は整数ではありません"));
+    QCOMPARE(QString::fromStdString(notAWholeNumberMessage("ab")), QStringLiteral("'ab' は整数ではありません"));
+    QCOMPARE(QString::fromStdString(notAWholeNumberMessage("ｘ")), QStringLiteral("'ｘ' は整数ではありません"));
 }
 
 QTEST_APPLESS_MAIN(TestEntryNumber)

@@ -19,16 +19,16 @@ private slots:
 void TestRandom::largeBoundHasNoModuloBias()
 {
     Random random;
-    constexpr std::uint32_t bound = 3u << 30;
-    constexpr int draws = 30000;
+    constexpr std::uint32_t kBound = 3u << 30;
+    constexpr int kDraws = 30000;
     int low = 0;
-    for (int i = 0; i < draws; ++i) {
-        const std::uint32_t value = random.Below(bound);
-        QVERIFY(value < bound);
+    for (int i = 0; i < kDraws; ++i) {
+        const std::uint32_t value = random.below(kBound);
+        QVERIFY(value < kBound);
         if (value < (1u << 30))
             ++low;
     }
-    const double share = double(low) / draws;
+    const double share = double(low) / kDraws;
     QVERIFY2(share > 0.31 && share < 0.36, qPrintable(QString::number(share)));
 }
 
@@ -46,7 +46,7 @@ void TestRandom::smallBoundsReachEveryValue()
     Random random;
     std::array<int, 9> seen{};
     for (int i = 0; i < 900; ++i) {
-        const std::uint32_t value = random.Below(static_cast<std::uint32_t>(bound));
+        const std::uint32_t value = random.below(static_cast<std::uint32_t>(bound));
         QVERIFY(value < std::uint32_t(bound));
         ++seen[value];
     }

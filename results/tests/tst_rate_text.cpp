@@ -40,15 +40,17 @@ void TestRateText::rounding()
     QFETCH(int, answered);
     QFETCH(QString, text);
     const float rate = static_cast<float>(static_cast<double>(right) / answered * 100.0);
-    QCOMPARE(QString::fromStdString(RateText(rate, ".")), text);
+    QCOMPARE(QString::fromStdString(rateText(rate, ".")), text);
 }
 
 void TestRateText::decimalSeparator_data()
 {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("full stop (Japanese desktop)") << "." << "50.0";
-    QTest::newRow("comma (German desktop)") << "," << "50,0";
+    QTest::newRow("full stop (Japanese desktop)") << "."
+                                                  << "50.0";
+    QTest::newRow("comma (German desktop)") << ","
+                                            << "50,0";
     QTest::newRow("momayyez (Persian desktop)") << QStringLiteral("٫") << QStringLiteral("50٫0");
 }
 
@@ -56,7 +58,7 @@ void TestRateText::decimalSeparator()
 {
     QFETCH(QString, separator);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(RateText(50.0f, separator.toStdString())), text);
+    QCOMPARE(QString::fromStdString(rateText(50.0f, separator.toStdString())), text);
 }
 
 QTEST_APPLESS_MAIN(TestRateText)

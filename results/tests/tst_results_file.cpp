@@ -6,9 +6,9 @@
 #include <QTest>
 
 namespace {
-QByteArray FileBytes(const Drill& run)
+QByteArray fileBytes(const Drill& run)
 {
-    const std::string bytes = ResultsFileBytes(ResultsFileLines(run));
+    const std::string bytes = resultsFileBytes(resultsFileLines(run));
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 }  // namespace
@@ -25,7 +25,7 @@ private slots:
 
 void TestResultsFile::twoAnswersByteForByte()
 {
-    QCOMPARE(FileBytes(PlayTwoAnswers()), TwoAnswersFileBytes());
+    QCOMPARE(fileBytes(playTwoAnswers()), twoAnswersFileBytes());
 }
 
 void TestResultsFile::nothingAnsweredWritesZeroCounts_data()
@@ -40,20 +40,20 @@ void TestResultsFile::nothingAnsweredWritesZeroCounts()
     QFETCH(int, draws);
     Drill run;
     for (int i = 0; i < draws; ++i)
-        run.DrawNext();
-    const auto lines = ResultsFileLines(run);
+        run.drawNext();
+    const auto lines = resultsFileLines(run);
     QCOMPARE(lines.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(lines[0]), QStringLiteral("\"もんだい数：0 せいかい数：0\""));
-    QVERIFY(FileBytes(run).endsWith("0\"\r\n"));
+    QVERIFY(fileBytes(run).endsWith("0\"\r\n"));
 }
 
 void TestResultsFile::passedOverProblemShowsEmptyMarks()
 {
-    Drill run(StoppedClock(TimeDrawing({{17, 3}})));
-    run.Reseed();
-    run.DrawNext();
-    run.DrawNext();  // the first was passed over
-    const auto lines = ResultsFileLines(run);
+    Drill run(stoppedClock(timeDrawing({{17, 3}})));
+    run.reseed();
+    run.drawNext();
+    run.drawNext();  // the first was passed over
+    const auto lines = resultsFileLines(run);
     QCOMPARE(lines.size(), std::size_t(2));
     QCOMPARE(QString::fromStdString(lines[1]), QStringLiteral("\"1\",\"×\",\"17÷3=-1 あまり -1\""));
 }
@@ -62,12 +62,12 @@ void TestResultsFile::fullRunListsAllFiveHundred()
 {
     Drill run;
     for (int n = 0; n < Drill::kMaxProblems; ++n) {
-        const Problem p = run.DrawNext().value();
-        run.CheckAnswer(std::to_string(p.quotient), std::to_string(p.remainder));
-        run.CountRightAnswer();
+        const Problem p = run.drawNext().value();
+        run.checkAnswer(std::to_string(p.quotient), std::to_string(p.remainder));
+        run.countRightAnswer();
     }
-    QVERIFY(!run.DrawNext().has_value());
-    const auto lines = ResultsFileLines(run);
+    QVERIFY(!run.drawNext().has_value());
+    const auto lines = resultsFileLines(run);
     QCOMPARE(lines.size(), std::size_t(Drill::kMaxProblems + 1));
     QCOMPARE(QString::fromStdString(lines[0]), QStringLiteral("\"もんだい数：500 せいかい数：500\""));
     QVERIFY(QString::fromStdString(lines.back()).startsWith(QStringLiteral("\"500\",\"○\",\"")));

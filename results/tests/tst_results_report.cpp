@@ -6,10 +6,10 @@
 #include <QTest>
 
 namespace {
-QStringList Report(const Drill& run, const char* name)
+QStringList reportOf(const Drill& run, const char* name)
 {
     QStringList lines;
-    for (const std::string& line : ReportLines(run, name))
+    for (const std::string& line : reportLines(run, name))
         lines << QString::fromStdString(line);
     return lines;
 }
@@ -28,7 +28,7 @@ private slots:
 
 void TestResultsReport::twoAnswersGiveTheWholeReport()
 {
-    QCOMPARE(Report(PlayTwoAnswers(), "たろう"), TwoAnswersReport(QStringLiteral("たろう")));
+    QCOMPARE(reportOf(playTwoAnswers(), "たろう"), twoAnswersReport(QStringLiteral("たろう")));
 }
 
 void TestResultsReport::problemLine_data()
@@ -40,14 +40,14 @@ void TestResultsReport::problemLine_data()
     QTest::addColumn<QString>("line");
 
     QTest::newRow("single digits padded")
-        << 7 << 2 << "3" << "1"
-        << QStringLiteral("[○]( 1) 7 ÷  2 =  3 あまり [ 1]     ( 1) 7 ÷  2 = [        ] あまり [        ]");
+        << 7 << 2 << "3"
+        << "1" << QStringLiteral("[○]( 1) 7 ÷  2 =  3 あまり [ 1]     ( 1) 7 ÷  2 = [        ] あまり [        ]");
     QTest::newRow("passed over: empty marks fill the field")
-        << 89 << 9 << "" << ""
-        << QStringLiteral("[×]( 1)89 ÷  9 = -1 あまり [-1]     ( 1)89 ÷  9 = [        ] あまり [        ]");
+        << 89 << 9 << ""
+        << "" << QStringLiteral("[×]( 1)89 ÷  9 = -1 あまり [-1]     ( 1)89 ÷  9 = [        ] あまり [        ]");
     QTest::newRow("wide entry takes the room it needs")
-        << 17 << 3 << "123" << "0"
-        << QStringLiteral("[×]( 1)17 ÷  3 = 123 あまり [ 0]     ( 1)17 ÷  3 = [        ] あまり [        ]");
+        << 17 << 3 << "123"
+        << "0" << QStringLiteral("[×]( 1)17 ÷  3 = 123 あまり [ 0]     ( 1)17 ÷  3 = [        ] あまり [        ]");
 }
 
 void TestResultsReport::problemLine()
@@ -58,14 +58,14 @@ void TestResultsReport::problemLine()
     QFETCH(QString, remainder);
     QFETCH(QString, line);
 
-    Drill run(StoppedClock(TimeDrawing({{dividend, divisor}})));
-    run.Reseed();
-    run.DrawNext();
-    if (!quotient.isEmpty() && run.CheckAnswer(quotient.toStdString(), remainder.toStdString()).kind
-                                   == CheckOutcome::Kind::Right)
-        run.CountRightAnswer();
-    run.DrawNext();
-    const QStringList report = Report(run, "x");
+    Drill run(stoppedClock(timeDrawing({{dividend, divisor}})));
+    run.reseed();
+    run.drawNext();
+    if (!quotient.isEmpty()
+        && run.checkAnswer(quotient.toStdString(), remainder.toStdString()).kind == CheckOutcome::Kind::Right)
+        run.countRightAnswer();
+    run.drawNext();
+    const QStringList report = reportOf(run, "x");
     QCOMPARE(report.size(), 5);
     QCOMPARE(report[4], line);
 }
@@ -82,8 +82,8 @@ void TestResultsReport::summaryWithNothingAnswered()
     QFETCH(int, draws);
     Drill run;
     for (int i = 0; i < draws; ++i)
-        run.DrawNext();
-    const QStringList report = Report(run, "");
+        run.drawNext();
+    const QStringList report = reportOf(run, "");
     QCOMPARE(report.size(), 4);
     QCOMPARE(report[0], QStringLiteral("    あまりのある わりざん の れんしゅう　[ ]"));
     QCOMPARE(report[2], QStringLiteral("       もんだい数：0   せいかい数： 0   せいとう率：なし"));
@@ -93,14 +93,14 @@ void TestResultsReport::fullRunListsAllFiveHundred()
 {
     Drill run;
     for (int n = 0; n < Drill::kMaxProblems; ++n) {
-        const Problem p = run.DrawNext().value();
+        const Problem p = run.drawNext().value();
         if (n % 4 == 0) {
-            run.CheckAnswer(std::to_string(p.quotient), std::to_string(p.remainder));
-            run.CountRightAnswer();
+            run.checkAnswer(std::to_string(p.quotient), std::to_string(p.remainder));
+            run.countRightAnswer();
         }
     }
-    run.DrawNext();
-    const QStringList report = Report(run, "a");
+    run.drawNext();
+    const QStringList report = reportOf(run, "a");
     QCOMPARE(report.size(), 4 + Drill::kMaxProblems);
     QCOMPARE(report[2], QStringLiteral("       もんだい数：500   せいかい数： 125   せいとう率：25.0 %"));
     QVERIFY(report.last().startsWith(QStringLiteral("[×](500)")));

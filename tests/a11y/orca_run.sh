@@ -13,11 +13,11 @@
 # The session bus, openbox, speech-dispatcher, Orca and the drill run in a
 # process namespace of their own, so that Orca sees no other Orca of the
 # machine and everything of this run ends with it; the X server runs outside,
-# from tools/xvfb.sh, so that its display lock names a process the other X
+# from tests/infra/xvfb.sh, so that its display lock names a process the other X
 # servers of the machine can see.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tools/xvfb.sh"
+source "$here/../infra/xvfb.sh"
 
 program=${1:?program}
 out=${2:?output folder}

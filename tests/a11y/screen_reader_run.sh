@@ -9,7 +9,7 @@
 # Exits 77 (skipped) when a tool is missing or no session bus will start.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tools/xvfb.sh"
+source "$here/../infra/xvfb.sh"
 
 program=${1:?program}
 out=${2:?output folder}

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the end-to-end scripts share to drive the program on a private X
-# display with xdotool. Source it from a bash script after tools/xvfb.sh;
+# display with xdotool. Source it from a bash script after tests/infra/xvfb.sh;
 # the script sets $work (its scratch folder) and $app_pid (the program's
 # process id, empty while none runs) and calls drive_cleanup from its EXIT
 # trap.

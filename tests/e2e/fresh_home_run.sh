@@ -18,7 +18,7 @@
 # Needs Xvfb, xdotool, iconv and pdftotext; exits 77 (skipped) without.
 set -uo pipefail
 here=$(dirname "$0")
-source "$here/../../tools/xvfb.sh"
+source "$here/../infra/xvfb.sh"
 source "$here/drive.sh"
 
 program=$(realpath "${1:?program}")
@@ -30,7 +30,7 @@ for tool in Xvfb xdotool iconv pdftotext; do
   fi
 done
 if [[ -z "${CUPS_SERVER:-}" || ! -d "${MOKUPITA_CAPTURE_DIR:-}" ]]; then
-  echo "e2e: no CUPS sandbox: start one with tools/cups-sandbox and set CUPS_SERVER and MOKUPITA_CAPTURE_DIR"
+  echo "e2e: no CUPS sandbox: start one with tests/infra/cups-sandbox and set CUPS_SERVER and MOKUPITA_CAPTURE_DIR"
   exit 1
 fi
 mkdir -p "$out"

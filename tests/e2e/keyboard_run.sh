@@ -12,7 +12,7 @@
 # this way.
 # Needs Xvfb, xdotool and ImageMagick's import; exits 77 (skipped) without.
 set -uo pipefail
-source "$(dirname "$0")/../../tools/xvfb.sh"
+source "$(dirname "$0")/../infra/xvfb.sh"
 
 program=${1:?program}
 out=${2:?output folder}

@@ -13,7 +13,7 @@
 # Needs Xvfb, xdotool and ImageMagick; exits 77 (skipped) without.
 set -uo pipefail
 here=$(dirname "$0")
-source "$here/../../tools/xvfb.sh"
+source "$here/../infra/xvfb.sh"
 source "$here/drive.sh"
 
 program=$(realpath "${1:?program}")

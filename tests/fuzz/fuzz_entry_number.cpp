@@ -9,15 +9,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto number = EntryNumber(text);
-    const auto quotient = QuotientEntry(text);
-    const auto remainder = RemainderEntry(text);
+    const auto number = entryNumber(text);
+    const auto quotient = quotientEntry(text);
+    const auto remainder = remainderEntry(text);
     // The quotient refuses exactly the non-numbers and -1.
     if (quotient.has_value() != (number.has_value() && *number != -1))
         __builtin_trap();
     if (!text.empty() && remainder.has_value() != number.has_value())
         __builtin_trap();
     if (!remainder)
-        (void)NotAWholeNumberMessage(text);
+        (void)notAWholeNumberMessage(text);
     return 0;
 }

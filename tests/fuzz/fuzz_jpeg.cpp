@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // past the end.
     const std::vector<unsigned char> bytes(data, data + size);
     try {
-        const RgbPicture picture = DecodeJpeg(bytes.data(), bytes.size());
+        const RgbPicture picture = decodeJpeg(bytes.data(), bytes.size());
         if (picture.rgb.size() != std::size_t(picture.width) * std::size_t(picture.height) * 3)
             __builtin_trap();
     } catch (const AppError&) {

@@ -18,12 +18,12 @@ namespace {
 
 const QString kCaptureQueue = QStringLiteral("capture");
 
-QFont MemoFont()
+QFont memoFont()
 {
-    return PixelFont(kGothic, 19);
+    return pixelFont(kGothic, 19);
 }
 
-QString ProblemLine(int number)
+QString problemLine(int number)
 {
     return QStringLiteral("[○](%1)23 ÷  5 =  4 あまり [ 3]     (%1)23 ÷  5 = [        ] あまり [        ]")
         .arg(number, 2);
@@ -31,20 +31,20 @@ QString ProblemLine(int number)
 
 // What pdftotext gives back of a report: the words of each line that is not
 // blank, in order.
-QStringList PrintedWords(const QStringList& report)
+QStringList printedWords(const QStringList& report)
 {
     QStringList words;
     for (const QString& line : report)
-        if (!Words(line).isEmpty())
-            words << Words(line);
+        if (!wordsOf(line).isEmpty())
+            words << wordsOf(line);
     return words;
 }
 
-QStringList PrintedWords(const PrintedPdf& printed)
+QStringList printedWords(const PrintedPdf& printed)
 {
     QStringList words;
     for (const PrintedLine& line : printed.lines)
-        words << Words(line.text);
+        words << wordsOf(line.text);
     return words;
 }
 
@@ -62,28 +62,28 @@ private slots:
 
 void TestPrintDefaultPrinter::initTestCase()
 {
-    InstallFontSubstitutions();
-    const QString missing = MissingPopplerTool();
+    installFontSubstitutions();
+    const QString missing = missingPopplerTool();
     QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" (poppler-utils) is not installed")));
     QVERIFY2(!qEnvironmentVariable("CUPS_SERVER").isEmpty(), "run through ctest: CUPS_SERVER names the sandbox");
-    QVERIFY2(QDir(CaptureDir()).exists(), qPrintable(CaptureDir()));
+    QVERIFY2(QDir(captureDir()).exists(), qPrintable(captureDir()));
 }
 
 void TestPrintDefaultPrinter::reportReachesDefaultPrinter()
 {
-    const QStringList report = TwoAnswersReport(QStringLiteral("たろう"));
-    const QStringList before = CapturedJobs();
+    const QStringList report = twoAnswersReport(QStringLiteral("たろう"));
+    const QStringList before = capturedJobs();
 
-    auto printer = DefaultPrinter().Open();
+    auto printer = DefaultPrinter().open();
     QCOMPARE(printer->printerName(), kCaptureQueue);
-    PrintLines(*printer, report, MemoFont());
+    printLines(*printer, report, memoFont());
 
-    QTRY_COMPARE_WITH_TIMEOUT(JobsSince(before).size(), 1, 30000);
-    const QString job = JobsSince(before).first();
+    QTRY_COMPARE_WITH_TIMEOUT(jobsSince(before).size(), 1, 30000);
+    const QString job = jobsSince(before).first();
     QVERIFY2(job.endsWith(QStringLiteral(".pdf")), qPrintable(job));
-    const PrintedPdf printed = ReadBack(job);
+    const PrintedPdf printed = readBack(job);
     QCOMPARE(printed.pages, 1);
-    QCOMPARE(PrintedWords(printed), PrintedWords(report));
+    QCOMPARE(printedWords(printed), printedWords(report));
     // From the top-left of the printable area; the title's four spaces are
     // kept in front of it.
     QVERIFY(printed.lines.first().top < 1.0);
@@ -95,15 +95,15 @@ void TestPrintDefaultPrinter::longReportBreaksIntoPagesOfThePrinter()
 {
     QStringList report;
     for (int number = 1; number <= 70; ++number)
-        report << ProblemLine(number);
-    const QStringList before = CapturedJobs();
+        report << problemLine(number);
+    const QStringList before = capturedJobs();
 
-    auto printer = DefaultPrinter().Open();
-    PrintLines(*printer, report, MemoFont());
+    auto printer = DefaultPrinter().open();
+    printLines(*printer, report, memoFont());
 
     // The queue's own paper decides the pages: a line has to end two line
     // heights above its bottom.
-    QFont font = MemoFont();
+    QFont font = memoFont();
     font.setPointSize(14);
     const QFontMetrics metrics(font, printer.get());
     QVERIFY2(metrics.horizontalAdvance(report.last()) <= printer->width(),
@@ -112,10 +112,10 @@ void TestPrintDefaultPrinter::longReportBreaksIntoPagesOfThePrinter()
     const int expectedPages = (70 + linesPerPage - 1) / linesPerPage;
     QVERIFY(expectedPages > 1);
 
-    QTRY_COMPARE_WITH_TIMEOUT(JobsSince(before).size(), 1, 30000);
-    const PrintedPdf printed = ReadBack(JobsSince(before).first());
+    QTRY_COMPARE_WITH_TIMEOUT(jobsSince(before).size(), 1, 30000);
+    const PrintedPdf printed = readBack(jobsSince(before).first());
     QCOMPARE(printed.pages, expectedPages);
-    QCOMPARE(PrintedWords(printed), PrintedWords(report));
+    QCOMPARE(printedWords(printed), printedWords(report));
     QCOMPARE(printed.lines.at(linesPerPage).page, 2);
     QCOMPARE(printed.lines.at(linesPerPage - 1).page, 1);
 }
@@ -125,7 +125,7 @@ void TestPrintDefaultPrinter::rememberedPrinterGone()
     // The desktop's default at the first print has been removed since.
     DefaultPrinter printer([] { return QStringLiteral("removed-since"); });
     try {
-        printer.Open();
+        printer.open();
         QFAIL("a printer that is gone was opened");
     } catch (const AppError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("選択したプリンタは有効ではありません"));

@@ -26,30 +26,30 @@ private slots:
 
 void TestPrintNoDefaultPrinter::initTestCase()
 {
-    InstallFontSubstitutions();
-    const QString missing = MissingPopplerTool();
+    installFontSubstitutions();
+    const QString missing = missingPopplerTool();
     QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" (poppler-utils) is not installed")));
     QVERIFY2(!qEnvironmentVariable("CUPS_SERVER").isEmpty(), "run through ctest: CUPS_SERVER names the sandbox");
     // The queue is there: what is missing is only the default.
     QVERIFY(!QPrinterInfo::printerInfo(kCaptureQueue).isNull());
-    QCOMPARE(DesktopDefaultPrinterName(), QString());
+    QCOMPARE(desktopDefaultPrinterName(), QString());
 }
 
 void TestPrintNoDefaultPrinter::noDefaultPrinterStopsBeforePrinting()
 {
-    const QStringList before = CapturedJobs();
+    const QStringList before = capturedJobs();
     // The second print looks for a default again and still finds none.
     DefaultPrinter defaultPrinter;
     for (int print = 1; print <= 2; ++print) {
         try {
-            auto printer = defaultPrinter.Open();
-            PrintLines(*printer, {QStringLiteral("never printed")}, PixelFont(kGothic, 19));
+            auto printer = defaultPrinter.open();
+            printLines(*printer, {QStringLiteral("never printed")}, pixelFont(kGothic, 19));
             QFAIL("printed without a default printer");
         } catch (const AppError& error) {
             QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("デフォルト プリンタが存在しません"));
         }
     }
-    QCOMPARE(CapturedJobs(), before);
+    QCOMPARE(capturedJobs(), before);
 }
 
 void TestPrintNoDefaultPrinter::firstDefaultStaysWhenDesktopLosesIt()
@@ -57,18 +57,17 @@ void TestPrintNoDefaultPrinter::firstDefaultStaysWhenDesktopLosesIt()
     // At the first print the desktop's default was the capture queue; by the
     // second it has none.
     int lookups = 0;
-    DefaultPrinter defaultPrinter([&lookups] {
-        return lookups++ == 0 ? kCaptureQueue : DesktopDefaultPrinterName();
-    });
-    QCOMPARE(defaultPrinter.Open()->printerName(), kCaptureQueue);
+    DefaultPrinter defaultPrinter(
+        [&lookups] { return lookups++ == 0 ? kCaptureQueue : desktopDefaultPrinterName(); });
+    QCOMPARE(defaultPrinter.open()->printerName(), kCaptureQueue);
 
-    const QStringList before = CapturedJobs();
-    auto printer = defaultPrinter.Open();
+    const QStringList before = capturedJobs();
+    auto printer = defaultPrinter.open();
     QCOMPARE(printer->printerName(), kCaptureQueue);
-    PrintLines(*printer, {QStringLiteral("second print")}, PixelFont(kGothic, 19));
+    printLines(*printer, {QStringLiteral("second print")}, pixelFont(kGothic, 19));
 
-    QTRY_COMPARE_WITH_TIMEOUT(JobsSince(before).size(), 1, 30000);
-    const PrintedPdf printed = ReadBack(JobsSince(before).first());
+    QTRY_COMPARE_WITH_TIMEOUT(jobsSince(before).size(), 1, 30000);
+    const PrintedPdf printed = readBack(jobsSince(before).first());
     QCOMPARE(printed.pages, 1);
     QCOMPARE(printed.lines.size(), 1);
     QCOMPARE(printed.lines.first().text, QStringLiteral("second print"));

@@ -22,26 +22,26 @@
 
 namespace {
 
-QStringList Report(const Drill& run, const char* name)
+QStringList reportOf(const Drill& run, const char* name)
 {
     QStringList lines;
-    for (const std::string& line : ReportLines(run, name))
+    for (const std::string& line : reportLines(run, name))
         lines << QString::fromStdString(line);
     return lines;
 }
 
 // The words of each line that is not blank, in order: what the job gives
 // back of a report.
-QStringList WordsOf(const QStringList& lines)
+QStringList wordsOf(const QStringList& lines)
 {
     QStringList words;
     for (const QString& line : lines)
-        if (!Words(line).isEmpty())
-            words << Words(line);
+        if (!wordsOf(line).isEmpty())
+            words << wordsOf(line);
     return words;
 }
 
-QStringList WordsOf(const PrintedPdf& printed)
+QStringList wordsOf(const PrintedPdf& printed)
 {
     QStringList words;
     for (const PrintedLine& line : printed.lines)
@@ -56,21 +56,21 @@ class TestPrintResultsWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        PrepareLook();
-        const QString missing = MissingPopplerTool();
+        prepareLook();
+        const QString missing = missingPopplerTool();
         QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" (poppler-utils) is not installed")));
         QVERIFY2(!qEnvironmentVariable("CUPS_SERVER").isEmpty(), "run through ctest: CUPS_SERVER names the sandbox");
-        QVERIFY2(QDir(CaptureDir()).exists(), qPrintable(CaptureDir()));
+        QVERIFY2(QDir(captureDir()).exists(), qPrintable(captureDir()));
     }
 
     void whatStandsInTheMemoPrints()
     {
-        const QStringList report = Report(PlayTwoAnswers(), "たろう");
+        const QStringList report = reportOf(playTwoAnswers(), "たろう");
         TestedResultsWindow form;
-        form.SetReport(report);
+        form.setReport(report);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QStringList before = CapturedJobs();
+        const QStringList before = capturedJobs();
 
         // Printed once as filled in, and again after the pupil has written
         // under it, without closing the window in between.
@@ -78,47 +78,48 @@ private slots:
         QTest::mouseClick(form.printButton, Qt::LeftButton);
         form.reportEdit->setFocus();
         QTest::keyClick(form.reportEdit, Qt::Key_End, Qt::ControlModifier);
-        TypeText(form.reportEdit, QStringLiteral("よく できました"));
+        typeText(form.reportEdit, QStringLiteral("よく できました"));
         QTest::mouseClick(form.printButton, Qt::LeftButton);
-        QCOMPARE(errorBox.Text(), QString());
+        QCOMPARE(errorBox.text(), QString());
         QVERIFY(form.isVisible());
 
-        QTRY_COMPARE_WITH_TIMEOUT(JobsSince(before).size(), 2, 30000);
-        const PrintedPdf first = ReadBack(JobsSince(before).at(0));
+        QTRY_COMPARE_WITH_TIMEOUT(jobsSince(before).size(), 2, 30000);
+        const PrintedPdf first = readBack(jobsSince(before).at(0));
         QCOMPARE(first.pages, 1);
-        QCOMPARE(WordsOf(first), WordsOf(report));
+        QCOMPARE(wordsOf(first), wordsOf(report));
 
-        const PrintedPdf second = ReadBack(JobsSince(before).at(1));
+        const PrintedPdf second = readBack(jobsSince(before).at(1));
         QCOMPARE(second.pages, 1);
-        QCOMPARE(WordsOf(second), WordsOf(report) << QStringLiteral("よく できました"));
+        QCOMPARE(wordsOf(second), wordsOf(report) << QStringLiteral("よく できました"));
     }
 
     void longRunFillsSeveralPages()
     {
-        Drill run(StoppedClock({8, 15, 0, 0}));
-        run.Reseed();
+        Drill run(stoppedClock({8, 15, 0, 0}));
+        run.reseed();
         for (int k = 1; k <= 90; ++k) {
-            const Problem p = run.DrawNext().value();
+            const Problem p = run.drawNext().value();
             const int remainder = k % 3 == 0 ? p.remainder + 1 : p.remainder;
-            if (run.CheckAnswer(std::to_string(p.quotient), std::to_string(remainder)).kind == CheckOutcome::Kind::Right)
-                run.CountRightAnswer();
+            if (run.checkAnswer(std::to_string(p.quotient), std::to_string(remainder)).kind
+                == CheckOutcome::Kind::Right)
+                run.countRightAnswer();
         }
-        run.DrawNext();
-        const QStringList report = Report(run, "はなこ");
+        run.drawNext();
+        const QStringList report = reportOf(run, "はなこ");
         QCOMPARE(report.size(), 94);
         TestedResultsWindow form;
-        form.SetReport(report);
+        form.setReport(report);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QStringList before = CapturedJobs();
+        const QStringList before = capturedJobs();
 
         UnexpectedErrorBox errorBox;
         QTest::mouseClick(form.printButton, Qt::LeftButton);
-        QCOMPARE(errorBox.Text(), QString());
+        QCOMPARE(errorBox.text(), QString());
 
         // The queue's own paper decides the pages: a line has to end two
         // line heights above its bottom, and an empty line takes one.
-        const std::unique_ptr<QPrinter> printer = DefaultPrinter().Open();
+        const std::unique_ptr<QPrinter> printer = DefaultPrinter().open();
         // The whole printable area, with no margin of its own.
         printer->setFullPage(false);
         printer->setPageMargins(printer->pageLayout().minimumMargins(), printer->pageLayout().units());
@@ -126,15 +127,16 @@ private slots:
         font.setPointSize(14);
         const QFontMetrics metrics(font, printer.get());
         for (const QString& line : report)
-            QVERIFY2(metrics.horizontalAdvance(line) <= printer->width(), "every line is expected to fit the queue's paper");
+            QVERIFY2(metrics.horizontalAdvance(line) <= printer->width(),
+                     "every line is expected to fit the queue's paper");
         const int linesPerPage = (printer->height() - 2 * metrics.lineSpacing()) / metrics.lineSpacing();
         const int expectedPages = (int(report.size()) + linesPerPage - 1) / linesPerPage;
         QVERIFY(expectedPages > 1);
 
-        QTRY_COMPARE_WITH_TIMEOUT(JobsSince(before).size(), 1, 30000);
-        const PrintedPdf printed = ReadBack(JobsSince(before).first());
+        QTRY_COMPARE_WITH_TIMEOUT(jobsSince(before).size(), 1, 30000);
+        const PrintedPdf printed = readBack(jobsSince(before).first());
         QCOMPARE(printed.pages, expectedPages);
-        QCOMPARE(WordsOf(printed), WordsOf(report));
+        QCOMPARE(wordsOf(printed), wordsOf(report));
         // The first page's two empty lines leave nothing to read back.
         const int printedOnFirstPage = linesPerPage - 2;
         QCOMPARE(printed.lines.at(printedOnFirstPage - 1).page, 1);

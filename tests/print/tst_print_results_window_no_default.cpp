@@ -3,7 +3,7 @@
 // the sandbox's capture queue exists but is nobody's default.
 #include "CapturedJobs.h"
 #include "KnownRun.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 #include "ReportPrinter.h"
 #include "ResultsReport.h"
 #include "Startup.h"
@@ -18,40 +18,39 @@ class TestPrintResultsWindowNoDefault : public QObject {
 private slots:
     void initTestCase()
     {
-        PrepareLook();
+        prepareLook();
         QVERIFY2(!qEnvironmentVariable("CUPS_SERVER").isEmpty(), "run through ctest: CUPS_SERVER names the sandbox");
-        QCOMPARE(DesktopDefaultPrinterName(), QString());
+        QCOMPARE(desktopDefaultPrinterName(), QString());
     }
 
     void errorBoxAndTheReportStays()
     {
         QStringList report;
-        for (const std::string& line : ReportLines(PlayTwoAnswers(), "たろう"))
+        for (const std::string& line : reportLines(playTwoAnswers(), "たろう"))
             report << QString::fromStdString(line);
         TestedResultsWindow form;
-        form.SetReport(report);
+        form.setReport(report);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QStringList before = CapturedJobs();
+        const QStringList before = capturedJobs();
 
         // The second press looks for a default printer again, and finds none.
         for (int press = 1; press <= 2; ++press) {
             QString text;
             QMessageBox::Icon icon = QMessageBox::NoIcon;
-            ModalAnswer<QMessageBox> helper(
-                [&](QMessageBox* box) {
-                    text = box->text();
-                    icon = box->icon();
-                    box->button(QMessageBox::Ok)->click();
-                });
+            ModalAnswer<QMessageBox> helper([&](QMessageBox* box) {
+                text = box->text();
+                icon = box->icon();
+                box->button(QMessageBox::Ok)->click();
+            });
             QTest::mouseClick(form.printButton, Qt::LeftButton);
-            QVERIFY(helper.Answered());
+            QVERIFY(helper.answered());
             QCOMPARE(text, QStringLiteral("デフォルト プリンタが存在しません."));
             QCOMPARE(icon, QMessageBox::Critical);
             QVERIFY(form.isVisible());
-            QCOMPARE(form.ShownLines(), report);
+            QCOMPARE(form.shownLines(), report);
         }
-        QCOMPARE(CapturedJobs(), before);
+        QCOMPARE(capturedJobs(), before);
     }
 };
 

@@ -3,18 +3,17 @@
 
 #include <QtGlobal>
 
-
-TimeOfDay TimeDrawing(const std::vector<ShownDivision>& problems)
+TimeOfDay timeDrawing(const std::vector<ShownDivision>& problems)
 {
     TimeOfDay now;
     Drill drill([&now] { return now; });
     for (int ms = 0; ms < 24 * 60 * 60 * 1000; ++ms) {
         now = {ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
-        drill.Reset();
-        drill.Reseed();
+        drill.reset();
+        drill.reseed();
         bool all = true;
         for (const ShownDivision& wanted : problems) {
-            const auto drawn = drill.DrawNext();
+            const auto drawn = drill.drawNext();
             if (drawn->dividend != wanted.dividend || drawn->divisor != wanted.divisor) {
                 all = false;
                 break;
@@ -26,27 +25,27 @@ TimeOfDay TimeDrawing(const std::vector<ShownDivision>& problems)
     qFatal("no time of day draws these problems");
 }
 
-Clock StoppedClock(TimeOfDay time)
+Clock stoppedClock(TimeOfDay time)
 {
     return [time] { return time; };
 }
 
-Drill PlayTwoAnswers()
+Drill playTwoAnswers()
 {
-    static const TimeOfDay start = TimeDrawing(kTwoAnswerProblems);
-    Drill drill(StoppedClock(start));
-    drill.Reseed();
-    drill.DrawNext();
-    if (drill.CheckAnswer("4", "3").kind == CheckOutcome::Kind::Right)
-        drill.CountRightAnswer();
-    drill.DrawNext();
-    if (drill.CheckAnswer("4", "2").kind == CheckOutcome::Kind::Right)
-        drill.CountRightAnswer();
-    drill.DrawNext();
+    static const TimeOfDay kStart = timeDrawing(kTwoAnswerProblems);
+    Drill drill(stoppedClock(kStart));
+    drill.reseed();
+    drill.drawNext();
+    if (drill.checkAnswer("4", "3").kind == CheckOutcome::Kind::Right)
+        drill.countRightAnswer();
+    drill.drawNext();
+    if (drill.checkAnswer("4", "2").kind == CheckOutcome::Kind::Right)
+        drill.countRightAnswer();
+    drill.drawNext();
     return drill;
 }
 
-QByteArray TwoAnswersFileBytes()
+QByteArray twoAnswersFileBytes()
 {
     // "もんだい数：2 せいかい数：1" / "1","○","23÷5=4 あまり 3" / "2","×","17÷3=4 あまり 2"
     const auto cp932 = [](const char* hex) { return QByteArray::fromHex(hex); };
@@ -55,7 +54,7 @@ QByteArray TwoAnswersFileBytes()
            + "\"2\",\"" + cp932("817e") + "\",\"17" + cp932("8180") + "3=4 " + cp932("82a082dc82e8") + " 2\"\r\n";
 }
 
-QStringList TwoAnswersReport(const QString& name)
+QStringList twoAnswersReport(const QString& name)
 {
     return {
         QStringLiteral("    あまりのある わりざん の れんしゅう　[") + name + QStringLiteral(" ]"),

@@ -20,10 +20,10 @@ struct ShownDivision {
 // A time of day whose reseed makes the next draws these problems, in order.
 // Every single problem and every pair has such a time (about five hundred
 // times each a day); longer runs mostly have none, so at most two.
-TimeOfDay TimeDrawing(const std::vector<ShownDivision>& problems);
+TimeOfDay timeDrawing(const std::vector<ShownDivision>& problems);
 
 // A clock that always says `time`.
-Clock StoppedClock(TimeOfDay time);
+Clock stoppedClock(TimeOfDay time);
 
 // The run of the two-answer case: 23 ÷ 5 and then 17 ÷ 3.
 inline const std::vector<ShownDivision> kTwoAnswerProblems{{23, 5}, {17, 3}};
@@ -31,9 +31,9 @@ inline const std::vector<ShownDivision> kTwoAnswerProblems{{23, 5}, {17, 3}};
 // 23 ÷ 5 answered 4 remainder 3 (right), 17 ÷ 3 answered 4 remainder 2
 // (wrong), and a third problem shown, played through the drill's own
 // operations as the practice window plays them.
-Drill PlayTwoAnswers();
+Drill playTwoAnswers();
 
 // The results file of that run, byte for byte.
-QByteArray TwoAnswersFileBytes();
+QByteArray twoAnswersFileBytes();
 // The results report of that run for the pupil `name`.
-QStringList TwoAnswersReport(const QString& name);
+QStringList twoAnswersReport(const QString& name);

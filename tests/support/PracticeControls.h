@@ -39,7 +39,7 @@ struct PracticeControls {
 
 // The child of `window` with this design id, of type T; qFatal without one.
 template <typename T>
-T* Control(const QWidget* window, const char* designId)
+T* control(const QWidget* window, const char* designId)
 {
     T* found = window->findChild<T*>(QString::fromLatin1(designId));
     if (!found)
@@ -49,7 +49,7 @@ T* Control(const QWidget* window, const char* designId)
 
 // The program's window of type T, shown or hidden; nullptr without one.
 template <typename T>
-T* TopLevelWindow()
+T* topLevelWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* wanted = qobject_cast<T*>(window))

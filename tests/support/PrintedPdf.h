@@ -33,7 +33,7 @@ struct PrintedPdf {
 };
 
 // The first of the tools used here that is not installed; empty when all are.
-inline QString MissingPopplerTool()
+inline QString missingPopplerTool()
 {
     for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
@@ -42,34 +42,31 @@ inline QString MissingPopplerTool()
 }
 
 // Runs one of poppler's tools; an empty result when it fails.
-inline QString Tool(const QString& program, const QStringList& arguments)
+inline QString tool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        qWarning().noquote() << program << arguments.join(u' ') << "failed:"
-                             << process.readAllStandardError();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning().noquote() << program << arguments.join(u' ') << "failed:" << process.readAllStandardError();
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-inline int PageCount(const QString& pdf)
+inline int pageCount(const QString& pdf)
 {
-    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                   QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = pages.match(Tool(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(tool(QStringLiteral("pdfinfo"), {pdf}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // The words of every page with their boxes, put back together into lines by
 // their baseline: pdftotext's own reading order would split a problem line
 // at its wide gap into two columns.
-inline PrintedPdf ReadBack(const QString& pdf)
+inline PrintedPdf readBack(const QString& pdf)
 {
     PrintedPdf result;
-    result.pages = PageCount(pdf);
+    result.pages = pageCount(pdf);
 
     struct Word {
         int page;
@@ -77,9 +74,8 @@ inline PrintedPdf ReadBack(const QString& pdf)
         QString text;
     };
     QList<Word> words;
-    QXmlStreamReader xml(Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"),
-                                                          QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                          pdf, QStringLiteral("-")}));
+    QXmlStreamReader xml(tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                            QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
     int page = 0;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -91,8 +87,12 @@ inline PrintedPdf ReadBack(const QString& pdf)
             result.pageWidth = a.value(QStringLiteral("width")).toDouble();
             result.pageHeight = a.value(QStringLiteral("height")).toDouble();
         } else if (xml.name() == u"word") {
-            Word word{page, a.value(QStringLiteral("xMin")).toDouble(), a.value(QStringLiteral("yMin")).toDouble(),
-                      a.value(QStringLiteral("xMax")).toDouble(), a.value(QStringLiteral("yMax")).toDouble(), {}};
+            Word word{page,
+                      a.value(QStringLiteral("xMin")).toDouble(),
+                      a.value(QStringLiteral("yMin")).toDouble(),
+                      a.value(QStringLiteral("xMax")).toDouble(),
+                      a.value(QStringLiteral("yMax")).toDouble(),
+                      {}};
             word.text = xml.readElementText();
             words << word;
         }
@@ -121,15 +121,14 @@ inline PrintedPdf ReadBack(const QString& pdf)
 }
 
 // Runs of spaces as one: how pdftotext gives a line's words back.
-inline QString Words(const QString& line)
+inline QString wordsOf(const QString& line)
 {
     return line.simplified();
 }
 
 // The pages as pdftotext lays them out, page by page.
-inline QString LayoutText(const QString& pdf)
+inline QString layoutText(const QString& pdf)
 {
-    return Tool(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                 QStringLiteral("-")});
+    return tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
 }

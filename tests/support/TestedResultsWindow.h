@@ -16,13 +16,13 @@ struct TestedResultsWindow : ResultsWindow {
 
     // Where the print button's printer comes from; the desktop's default
     // printer, found afresh for this window, unless the test sets another.
-    PrinterSource printer = [this] { return defaultPrinter.Open(); };
+    PrinterSource printer = [this] { return m_defaultPrinter.open(); };
 
-    QFrame* const panel = Control<QFrame>(this, "Panel1");
-    QPlainTextEdit* const reportEdit = Control<QPlainTextEdit>(this, "Memo1");
-    QPushButton* const printButton = Control<QPushButton>(this, "Button1");
-    QPushButton* const closeButton = Control<QPushButton>(this, "Button2");
+    QFrame* const panel = control<QFrame>(this, "Panel1");
+    QPlainTextEdit* const reportEdit = control<QPlainTextEdit>(this, "Memo1");
+    QPushButton* const printButton = control<QPushButton>(this, "Button1");
+    QPushButton* const closeButton = control<QPushButton>(this, "Button2");
 
 private:
-    DefaultPrinter defaultPrinter;
+    DefaultPrinter m_defaultPrinter;
 };

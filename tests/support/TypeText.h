@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
-inline void TypeText(QWidget* widget, const QString& text)
+inline void typeText(QWidget* widget, const QString& text)
 {
     QString converted;  // a run of characters the keyboard cannot type
     auto commit = [&] {

@@ -2,8 +2,8 @@
 #pragma once
 // Watches, while it lives, for an error box that a test does not expect: the
 // box is closed and its text kept, so that the test fails instead of waiting
-// on it. Unlike ModalAnswer it stops with its scope and touches no other
-// window, so a later test's dialogs are left to that test.
+// on it. Unlike ModalAnswer (ModalWatcher.h) it stops with its scope and
+// touches no other window, so a later test's dialogs are left to that test.
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
@@ -13,20 +13,20 @@ class UnexpectedErrorBox {
 public:
     UnexpectedErrorBox()
     {
-        watch_.setInterval(10);
-        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] {
+        m_watch.setInterval(10);
+        QObject::connect(&m_watch, &QTimer::timeout, &m_watch, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box && box->isVisible()) {
-                text_ = box->text();
+                m_text = box->text();
                 box->close();
             }
         });
-        watch_.start();
+        m_watch.start();
     }
     // The text of the box that came up; empty when none did.
-    QString Text() const { return text_; }
+    QString text() const { return m_text; }
 
 private:
-    QString text_;
-    QTimer watch_;
+    QString m_text;
+    QTimer m_watch;
 };

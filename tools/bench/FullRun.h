@@ -7,19 +7,19 @@
 
 #include <string>
 
-inline Drill PlayFullRun()
+inline Drill playFullRun()
 {
     Drill run([] { return TimeOfDay{10, 30, 0, 0}; });
-    run.Reseed();
+    run.reseed();
     for (std::int32_t n = 1; n <= Drill::kMaxProblems; ++n) {
-        const Problem p = run.DrawNext().value();
+        const Problem p = run.drawNext().value();
         const bool right = n % 3 != 0;
         const auto outcome =
-            run.CheckAnswer(std::to_string(p.quotient), std::to_string(right ? p.remainder : p.remainder + 1));
+            run.checkAnswer(std::to_string(p.quotient), std::to_string(right ? p.remainder : p.remainder + 1));
         if (outcome.kind == CheckOutcome::Kind::Right)
-            run.CountRightAnswer();
+            run.countRightAnswer();
     }
     // The draw after the last answer finds no 501st problem and ends the run.
-    run.DrawNext();
+    run.drawNext();
     return run;
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font)
+QLabel* addLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
@@ -28,7 +28,7 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& geometry, co
     return label;
 }
 
-QLineEdit* AddEdit(QWidget* parent, const QRect& geometry, const QFont& font, bool enabled)
+QLineEdit* addEdit(QWidget* parent, const QRect& geometry, const QFont& font, bool enabled)
 {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
@@ -42,12 +42,12 @@ QLineEdit* AddEdit(QWidget* parent, const QRect& geometry, const QFont& font, bo
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
-    QApplication::setFont(PixelFont(kPGothic, 12));
+    installFontSubstitutions();
+    QApplication::setFont(pixelFont(kPGothic, 12));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("まどだけ"));
-    window.setFont(PixelFont(kPGothic, 12));
+    window.setFont(pixelFont(kPGothic, 12));
     window.setFixedSize(469, 223);
 
     auto* top = new QFrame(&window);
@@ -55,22 +55,22 @@ int main(int argc, char** argv)
     top->setGeometry(0, 0, 469, 223);
 
     // The two numbers of the problem are shown only, the two answers typed.
-    const QFont numberFont = PixelFont(kUIGothic, 48);
-    AddEdit(top, {4, 36, 57, 56}, numberFont, false);
-    AddLabel(top, QStringLiteral("÷"), {64, 44, 40, 40}, PixelFont(kPGothic, 40));
-    AddEdit(top, {109, 36, 49, 56}, numberFont, false);
-    AddLabel(top, QStringLiteral("="), {164, 40, 23, 45}, PixelFont(kPGothic, 45));
-    AddEdit(top, {192, 36, 61, 56}, numberFont, true);
-    AddLabel(top, QStringLiteral("のこり"), {256, 72, 41, 16}, PixelFont(kPGothic, 16));
-    AddEdit(top, {300, 44, 57, 48}, PixelFont(kPGothic, 40), true);
+    const QFont numberFont = pixelFont(kUIGothic, 48);
+    addEdit(top, {4, 36, 57, 56}, numberFont, false);
+    addLabel(top, QStringLiteral("÷"), {64, 44, 40, 40}, pixelFont(kPGothic, 40));
+    addEdit(top, {109, 36, 49, 56}, numberFont, false);
+    addLabel(top, QStringLiteral("="), {164, 40, 23, 45}, pixelFont(kPGothic, 45));
+    addEdit(top, {192, 36, 61, 56}, numberFont, true);
+    addLabel(top, QStringLiteral("のこり"), {256, 72, 41, 16}, pixelFont(kPGothic, 16));
+    addEdit(top, {300, 44, 57, 48}, pixelFont(kPGothic, 40), true);
 
     auto* group = new QGroupBox(QStringLiteral("練習記録"), top);
     group->setGeometry(368, 16, 93, 89);
-    const QFont tallyFont = PixelFont(kGothic, 19, true);
-    AddLabel(group, QStringLiteral("出題数："), {8, 24, 42, 12}, window.font());
-    AddLabel(group, QStringLiteral("0"), {56, 24, 12, 19}, tallyFont);
-    AddLabel(group, QStringLiteral("正答数："), {8, 52, 42, 12}, window.font());
-    AddLabel(group, QStringLiteral("0"), {56, 51, 12, 19}, tallyFont);
+    const QFont tallyFont = pixelFont(kGothic, 19, true);
+    addLabel(group, QStringLiteral("出題数："), {8, 24, 42, 12}, window.font());
+    addLabel(group, QStringLiteral("0"), {56, 24, 12, 19}, tallyFont);
+    addLabel(group, QStringLiteral("正答数："), {8, 52, 42, 12}, window.font());
+    addLabel(group, QStringLiteral("0"), {56, 51, 12, 19}, tallyFont);
 
     auto* bottom = new QFrame(top);
     bottom->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
 
     // Nothing to do after the first picture: the call only marks where it is
     // done, as in the drill, for the instruction count of the benchmark.
-    RunAfterFirstPaint(window, [] {});
+    runAfterFirstPaint(window, [] {});
     window.show();
     return app.exec();
 }

@@ -36,7 +36,7 @@ namespace {
 // Waits until the server has handled every request sent so far, the
 // picture of the dialog included. Off an X display there is nothing to wait
 // for.
-void SyncWithDisplay()
+void syncWithDisplay()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
@@ -53,23 +53,23 @@ public:
     {
         qApp->installEventFilter(this);
         // A dialog that never paints must not hang the benchmark.
-        giveUp_.setSingleShot(true);
-        giveUp_.setInterval(5000);
-        QObject::connect(&giveUp_, &QTimer::timeout, [this] {
-            if (open_)
-                open_->accept();
+        m_giveUp.setSingleShot(true);
+        m_giveUp.setInterval(5000);
+        QObject::connect(&m_giveUp, &QTimer::timeout, [this] {
+            if (m_open)
+                m_open->accept();
         });
     }
     ~VerdictWatch() override { qApp->removeEventFilter(this); }
 
     // Call right before the Enter key.
-    void Arm()
+    void arm()
     {
         shownMs = -1;
         paintedMs = -1;
-        open_ = nullptr;
-        closing_ = false;
-        clock_.start();
+        m_open = nullptr;
+        m_closing = false;
+        m_clock.start();
     }
 
     double shownMs = -1;
@@ -78,24 +78,24 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<VerdictDialog*>(watched) && !open_) {
-            shownMs = Elapsed();
-            open_ = static_cast<QDialog*>(watched);
-            giveUp_.start();
-        } else if (event->type() == QEvent::Paint && open_ && !closing_) {
+        if (event->type() == QEvent::Show && qobject_cast<VerdictDialog*>(watched) && !m_open) {
+            shownMs = elapsed();
+            m_open = static_cast<QDialog*>(watched);
+            m_giveUp.start();
+        } else if (event->type() == QEvent::Paint && m_open && !m_closing) {
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->window() == open_) {
+            if (widget && widget->window() == m_open) {
                 // A window's paint events are all sent in one pass and the
                 // picture is flushed right after it; a queued call runs only
                 // once that pass is over.
-                closing_ = true;
+                m_closing = true;
                 QMetaObject::invokeMethod(
-                    open_,
+                    m_open,
                     [this] {
-                        SyncWithDisplay();
-                        paintedMs = Elapsed();
-                        giveUp_.stop();
-                        open_->accept();
+                        syncWithDisplay();
+                        paintedMs = elapsed();
+                        m_giveUp.stop();
+                        m_open->accept();
                     },
                     Qt::QueuedConnection);
             }
@@ -104,12 +104,12 @@ protected:
     }
 
 private:
-    double Elapsed() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+    double elapsed() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e6; }
 
-    QElapsedTimer clock_;
-    QTimer giveUp_;
-    QDialog* open_ = nullptr;
-    bool closing_ = false;
+    QElapsedTimer m_clock;
+    QTimer m_giveUp;
+    QDialog* m_open = nullptr;
+    bool m_closing = false;
 };
 
 }  // namespace
@@ -123,9 +123,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    PrepareLook();
+    prepareLook();
     Application program;
-    PracticeWindow& practice = program.Practice();
+    PracticeWindow& practice = program.practice();
     const auto control = [&practice](const char* designId) {
         return practice.findChild<QWidget*>(QString::fromLatin1(designId));
     };
@@ -149,11 +149,11 @@ int main(int argc, char** argv)
     for (int n = 0; n < answers; ++n) {
         // The 500th answer would end the run with a message box; start over
         // before it.
-        if (program.Run().ShownNumber() >= Drill::kMaxProblems) {
+        if (program.run().shownNumber() >= Drill::kMaxProblems) {
             startOverButton->click();
             startButton->click();
         }
-        const Problem shown = program.Run().ShownProblem().value();
+        const Problem shown = program.run().shownProblem().value();
         const bool right = n % 2 == 0;
         quotientEdit->setText(QString::number(shown.quotient));
         remainderEdit->setText(QString::number(right ? shown.remainder : shown.remainder + 1));
@@ -162,7 +162,7 @@ int main(int argc, char** argv)
         // is done before the next Enter, as it is while a pupil types.
         QTest::qWait(20);
 
-        watch.Arm();
+        watch.arm();
         QTest::keyClick(remainderEdit, Qt::Key_Return);
         if (watch.paintedMs < 0) {
             std::fprintf(stderr, "bench_enter_verdict: answer %d: %s\n", n + 1,

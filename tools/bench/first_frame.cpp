@@ -44,7 +44,7 @@
 
 namespace {
 
-double NowMs()
+double nowMs()
 {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -54,10 +54,13 @@ double NowMs()
 // A window may be gone by the time its property is read, and a window that
 // takes no drawing (input only) refuses a damage object; neither is a reason
 // to stop the measurement.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
 
 // The process id a client wrote on its window; 0 when it wrote none.
-pid_t WindowPid(Display* display, Window window, Atom netWmPid)
+pid_t windowPid(Display* display, Window window, Atom netWmPid)
 {
     Atom type = None;
     int format = 0;
@@ -65,8 +68,7 @@ pid_t WindowPid(Display* display, Window window, Atom netWmPid)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     pid_t pid = 0;
-    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data)
+    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
             == Success
         && data && type == XA_CARDINAL && format == 32 && count == 1)
         pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
@@ -77,14 +79,14 @@ pid_t WindowPid(Display* display, Window window, Atom netWmPid)
 
 // Ends the child and returns its resource usage; SIGKILL if SIGTERM is not
 // heeded within two seconds.
-rusage EndChild(pid_t child)
+rusage endChild(pid_t child)
 {
     rusage usage{};
     int status = 0;
     kill(child, SIGTERM);
-    const double deadline = NowMs() + 2000;
+    const double deadline = nowMs() + 2000;
     while (wait4(child, &status, WNOHANG, &usage) == 0) {
-        if (NowMs() > deadline) {
+        if (nowMs() > deadline) {
             kill(child, SIGKILL);
             wait4(child, &status, 0, &usage);
             break;
@@ -96,7 +98,7 @@ rusage EndChild(pid_t child)
 
 // The processor time every thread of `pid` has had so far, in milliseconds,
 // as the scheduler counts it (nanoseconds, user and system time together).
-double ProcessorMs(pid_t pid)
+double processorMs(pid_t pid)
 {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     DIR* dir = opendir(tasks.c_str());
@@ -117,7 +119,7 @@ double ProcessorMs(pid_t pid)
     return total;
 }
 
-[[noreturn]] void Usage()
+[[noreturn]] void usage()
 {
     std::fprintf(stderr,
                  "usage: bench_first_frame [--settle-ms N] [--quiet-ms N] [--timeout-ms N] [--trace] <program> "
@@ -148,7 +150,7 @@ int main(int argc, char** argv)
             continue;
         }
         if (first + 1 >= argc)
-            Usage();
+            usage();
         if (option == "--settle-ms")
             settleMs = std::atoi(argv[first + 1]);
         else if (option == "--quiet-ms")
@@ -156,11 +158,11 @@ int main(int argc, char** argv)
         else if (option == "--timeout-ms")
             timeoutMs = std::atoi(argv[first + 1]);
         else
-            Usage();
+            usage();
         first += 2;
     }
     if (first >= argc || quietMs <= 0)
-        Usage();
+        usage();
 
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -173,7 +175,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_first_frame: the X server has no Damage extension\n");
         return 1;
     }
-    XSetErrorHandler(IgnoreXError);
+    XSetErrorHandler(ignoreXError);
     const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
     const Window root = DefaultRootWindow(display);
     // Every top-level window is a child of the root: its creation and its map
@@ -182,7 +184,7 @@ int main(int argc, char** argv)
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
-    const double startedAt = NowMs();
+    const double startedAt = nowMs();
     const pid_t child = fork();
     if (child < 0) {
         std::perror("bench_first_frame: fork");
@@ -210,7 +212,7 @@ int main(int argc, char** argv)
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            const double at = NowMs();
+            const double at = nowMs();
             if (event.type == CreateNotify && event.xcreatewindow.parent == root
                 && !event.xcreatewindow.override_redirect) {
                 const Window created = event.xcreatewindow.window;
@@ -219,7 +221,7 @@ int main(int argc, char** argv)
             } else if (event.type == MapNotify && mappedAt < 0 && !event.xmap.override_redirect) {
                 // Nothing else runs on the benchmark's own display, but a
                 // window that says whose it is must be the child's.
-                const pid_t owner = WindowPid(display, event.xmap.window, netWmPid);
+                const pid_t owner = windowPid(display, event.xmap.window, netWmPid);
                 if ((owner == child || owner == 0) && watched.count(event.xmap.window)) {
                     mappedAt = at;
                     window = event.xmap.window;
@@ -227,10 +229,10 @@ int main(int argc, char** argv)
             } else if (event.type == damageEvent + XDamageNotify) {
                 const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
                 if (mappedAt >= 0 && notify.drawable == window)
-                    damages.push_back({at, ProcessorMs(child), notify.area});
+                    damages.push_back({at, processorMs(child), notify.area});
             }
         }
-        const double now = NowMs();
+        const double now = nowMs();
         // The first burst ends with the first gap of --quiet-ms.
         if (frameAt < 0 && !damages.empty() && now - damages.back().atMs >= quietMs) {
             frameDamages = damages.size();
@@ -246,7 +248,7 @@ int main(int argc, char** argv)
             return 1;
         }
         if (now - startedAt > timeoutMs) {
-            EndChild(child);
+            endChild(child);
             std::fprintf(stderr, "bench_first_frame: %s %s within %d ms\n", argv[first],
                          mappedAt < 0 ? "showed no window" : "drew nothing into its window", timeoutMs);
             return 1;
@@ -255,7 +257,7 @@ int main(int argc, char** argv)
         poll(&wait, 1, 5);
     }
 
-    const rusage usage = EndChild(child);
+    const rusage usage = endChild(child);
     XCloseDisplay(display);
 
     std::printf("map_ms %.3f\n", mappedAt - startedAt);

@@ -3,8 +3,8 @@
 // printer, in the fixed-pitch face the results window prints in.
 //   bench_print_report [runs] [folder]      (default 10 runs)
 // The PDF files are left in `folder` when one is given, to look at.
-// Prints per run: report_ms (both), and its parts build_ms (ReportLines and
-// the lines as Qt text) and print_ms (a PDF printer set up, PrintLines, the
+// Prints per run: report_ms (both), and its parts build_ms (reportLines and
+// the lines as Qt text) and print_ms (a PDF printer set up, printLines, the
 // file written).
 #include "Fonts.h"
 #include "FullRun.h"
@@ -37,9 +37,9 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString keep = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    PrepareLook();
-    const Drill run = PlayFullRun();
-    const QFont font = PixelFont(kGothic, 19);
+    prepareLook();
+    const Drill run = playFullRun();
+    const QFont font = pixelFont(kGothic, 19);
 
     QElapsedTimer clock;
     const auto ms = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
@@ -48,13 +48,13 @@ int main(int argc, char** argv)
         const QString path = keep.isEmpty() ? folder.filePath(name) : QDir(keep).filePath(name);
         clock.start();
         QStringList lines;
-        for (const std::string& line : ReportLines(run, "bench"))
+        for (const std::string& line : reportLines(run, "bench"))
             lines << QString::fromStdString(line);
         const double built = ms();
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        PrintLines(printer, lines, font);
+        printLines(printer, lines, font);
         const double printed = ms();
         if (lines.size() != Drill::kMaxProblems + 4 || QFileInfo(path).size() == 0) {
             std::fprintf(stderr, "bench_print_report: %lld lines, no PDF written\n",

@@ -28,9 +28,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_save_run: no temporary folder\n");
         return 1;
     }
-    const Drill run = PlayFullRun();
-    if (run.AnsweredCount() != Drill::kMaxProblems) {
-        std::fprintf(stderr, "bench_save_run: the run holds %d problems\n", run.AnsweredCount());
+    const Drill run = playFullRun();
+    if (run.answeredCount() != Drill::kMaxProblems) {
+        std::fprintf(stderr, "bench_save_run: the run holds %d problems\n", run.answeredCount());
         return 1;
     }
 
@@ -39,11 +39,11 @@ int main(int argc, char** argv)
     for (int n = 0; n < runs; ++n) {
         const QString path = folder.filePath(QStringLiteral("run-%1.csv").arg(n));
         clock.start();
-        const std::vector<std::string> lines = ResultsFileLines(run);
+        const std::vector<std::string> lines = resultsFileLines(run);
         const double linesDone = ms();
-        const std::string bytes = ResultsFileBytes(lines);
+        const std::string bytes = resultsFileBytes(lines);
         const double bytesDone = ms();
-        WriteWholeFile(path, QByteArray::fromStdString(bytes));
+        writeWholeFile(path, QByteArray::fromStdString(bytes));
         const double written = ms();
         if (lines.size() != Drill::kMaxProblems + 1) {
             std::fprintf(stderr, "bench_save_run: %zu lines instead of %d\n", lines.size(), Drill::kMaxProblems + 1);

@@ -5,23 +5,23 @@
 
 namespace HeardEvents {
 
-QList<HeardEvent>& All()
+QList<HeardEvent>& all()
 {
     static QList<HeardEvent> heard;
     return heard;
 }
 
-void Clear()
+void clear()
 {
-    All().clear();
+    all().clear();
 }
 
 namespace {
 
-QStringList ReadAt(const QObject* object, QAccessible::Event type, QString HeardEvent::*read)
+QStringList readAt(const QObject* object, QAccessible::Event type, QString HeardEvent::*read)
 {
     QStringList said;
-    for (const HeardEvent& e : All())
+    for (const HeardEvent& e : all())
         if (e.object == object && e.type == type)
             said << e.*read;
     return said;
@@ -29,14 +29,14 @@ QStringList ReadAt(const QObject* object, QAccessible::Event type, QString Heard
 
 }  // namespace
 
-QStringList NamesAt(const QObject* object, QAccessible::Event type)
+QStringList namesAt(const QObject* object, QAccessible::Event type)
 {
-    return ReadAt(object, type, &HeardEvent::name);
+    return readAt(object, type, &HeardEvent::name);
 }
 
-QStringList DescriptionsAt(const QObject* object, QAccessible::Event type)
+QStringList descriptionsAt(const QObject* object, QAccessible::Event type)
 {
-    return ReadAt(object, type, &HeardEvent::description);
+    return readAt(object, type, &HeardEvent::description);
 }
 
 }  // namespace HeardEvents
@@ -44,7 +44,6 @@ QStringList DescriptionsAt(const QObject* object, QAccessible::Event type)
 void RecordingBridge::notifyAccessibilityUpdate(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
-    HeardEvents::All().append({event->type(), event->object(),
-                               iface ? iface->text(QAccessible::Name) : QString(),
+    HeardEvents::all().append({event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString(),
                                iface ? iface->text(QAccessible::Description) : QString()});
 }

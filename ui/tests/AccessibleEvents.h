@@ -21,14 +21,14 @@ struct HeardEvent {
     QString description;  // and its accessible description
 };
 
-// The events heard since the last Clear(), oldest first. Qt builds the
+// The events heard since the last clear(), oldest first. Qt builds the
 // bridge itself and hands it out nowhere, so the record lives here.
 namespace HeardEvents {
-QList<HeardEvent>& All();
-void Clear();
+QList<HeardEvent>& all();
+void clear();
 // What `object` was read as at each event of this kind about it.
-QStringList NamesAt(const QObject* object, QAccessible::Event type);
-QStringList DescriptionsAt(const QObject* object, QAccessible::Event type);
+QStringList namesAt(const QObject* object, QAccessible::Event type);
+QStringList descriptionsAt(const QObject* object, QAccessible::Event type);
 }  // namespace HeardEvents
 
 class RecordingBridge : public QAccessibleBridge {
@@ -43,8 +43,8 @@ class RecordingBridgePlugin : public QAccessibleBridgePlugin {
 public:
     // Qt keeps the bridges it is handed to the end and never deletes them;
     // the plugin, which Qt keeps as long, owns this one.
-    QAccessibleBridge* create(const QString&) override { return &bridge; }
+    QAccessibleBridge* create(const QString&) override { return &m_bridge; }
 
 private:
-    RecordingBridge bridge;
+    RecordingBridge m_bridge;
 };

@@ -19,21 +19,21 @@
 class ChildKeyboard {
 public:
     // Presses and releases one key, after every key not yet taken.
-    void Press(QWindow* window, Qt::Key key, const QString& text = {})
+    void press(QWindow* window, Qt::Key key, const QString& text = {})
     {
-        Queue({window, QEvent::KeyPress, key, text});
-        Queue({window, QEvent::KeyRelease, key, text});
+        queue({window, QEvent::KeyPress, key, text});
+        queue({window, QEvent::KeyRelease, key, text});
     }
-    void PressEnter(QWindow* window) { Press(window, Qt::Key_Return, QStringLiteral("\r")); }
+    void pressEnter(QWindow* window) { press(window, Qt::Key_Return, QStringLiteral("\r")); }
     // Types digits, one key each.
-    void Type(QWindow* window, const QString& digits)
+    void type(QWindow* window, const QString& digits)
     {
         for (const QChar digit : digits)
-            Press(window, static_cast<Qt::Key>(Qt::Key_0 + digit.digitValue()), QString(digit));
+            press(window, static_cast<Qt::Key>(Qt::Key_0 + digit.digitValue()), QString(digit));
     }
 
     // True once the program has taken every key pressed.
-    bool Idle() const { return strokes_.empty(); }
+    bool idle() const { return m_strokes.empty(); }
 
 private:
     struct Stroke {
@@ -43,40 +43,40 @@ private:
         QString text;
     };
 
-    void Queue(Stroke stroke)
+    void queue(Stroke stroke)
     {
-        strokes_.push_back(std::move(stroke));
-        TakeSoon();
+        m_strokes.push_back(std::move(stroke));
+        takeSoon();
     }
 
-    void TakeSoon()
+    void takeSoon()
     {
-        if (takePosted_)
+        if (m_takePosted)
             return;
-        takePosted_ = true;
-        QTimer::singleShot(0, &context_, [this] {
-            takePosted_ = false;
-            TakeAll();
+        m_takePosted = true;
+        QTimer::singleShot(0, &m_context, [this] {
+            m_takePosted = false;
+            takeAll();
         });
     }
 
     // Whenever the program turns its event loop, it takes every key pressed
     // so far, in order.
-    void TakeAll()
+    void takeAll()
     {
-        while (!strokes_.empty()) {
-            const Stroke stroke = strokes_.front();
-            strokes_.pop_front();
+        while (!m_strokes.empty()) {
+            const Stroke stroke = m_strokes.front();
+            m_strokes.pop_front();
             // Handling this key may turn an event loop of its own (a dialog's,
             // say): that loop takes the keys that follow.
-            if (!strokes_.empty())
-                TakeSoon();
+            if (!m_strokes.empty())
+                takeSoon();
             if (stroke.window)
                 qt_handleKeyEvent(stroke.window, stroke.type, stroke.key, Qt::NoModifier, stroke.text);
         }
     }
 
-    std::deque<Stroke> strokes_;
-    bool takePosted_ = false;
-    QObject context_;
+    std::deque<Stroke> m_strokes;
+    bool m_takePosted = false;
+    QObject m_context;
 };

@@ -15,17 +15,17 @@
 // would for a pupil's account.
 class AsOrdinaryUser {
 public:
-    AsOrdinaryUser() : previous_(getuid() == 0 ? setfsuid(65534) : -1) {}
+    AsOrdinaryUser() : m_previous(getuid() == 0 ? setfsuid(65534) : -1) {}
     ~AsOrdinaryUser()
     {
-        if (previous_ != -1)
-            setfsuid(static_cast<uid_t>(previous_));
+        if (m_previous != -1)
+            setfsuid(static_cast<uid_t>(m_previous));
     }
     AsOrdinaryUser(const AsOrdinaryUser&) = delete;
     AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
 
 private:
-    int previous_;
+    int m_previous;
 };
 
 // Files may grow to `bytes` while one of these lives; a longer write fails
@@ -34,52 +34,52 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit()
     {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
+    rlimit m_saved{};
+    void (*m_previousHandler)(int) = nullptr;
 };
 
 // Makes an empty folder refuse new files while it lives. Root is refused by
 // no permission, so for root a read-only file system is mounted on it.
 class ReadOnlyFolder {
 public:
-    explicit ReadOnlyFolder(const QString& folder) : folder_(folder)
+    explicit ReadOnlyFolder(const QString& folder) : m_folder(folder)
     {
         const QByteArray path = QFile::encodeName(folder);
         if (geteuid() == 0)
-            mounted_ = ready_ = mount("mokupita-test", path.constData(), "tmpfs", MS_RDONLY, "size=16k") == 0;
+            m_mounted = m_ready = mount("mokupita-test", path.constData(), "tmpfs", MS_RDONLY, "size=16k") == 0;
         else
-            ready_ = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            m_ready = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     }
     ~ReadOnlyFolder()
     {
-        if (mounted_)
-            umount(QFile::encodeName(folder_).constData());
+        if (m_mounted)
+            umount(QFile::encodeName(m_folder).constData());
         else
-            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
     // False when the folder could not be made to refuse.
-    bool Ready() const { return ready_; }
+    bool ready() const { return m_ready; }
 
 private:
-    QString folder_;
-    bool mounted_ = false;
-    bool ready_ = false;
+    QString m_folder;
+    bool m_mounted = false;
+    bool m_ready = false;
 };

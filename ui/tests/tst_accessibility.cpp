@@ -5,7 +5,7 @@
 // a verdict has changed. The end-to-end runs, through AT-SPI and with Orca
 // itself, are tests/a11y.
 #include "AccessibleEvents.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 #include "NamePrompt.h"
 #include "PracticeFixture.h"
 #include "ResultsWindow.h"
@@ -27,7 +27,7 @@ namespace {
 // Stands in an expected list for what the problem drawn next reads as.
 const QString kNextProblem = QStringLiteral("<the problem shown>");
 
-QAccessibleInterface* Accessible(QObject* object)
+QAccessibleInterface* accessible(QObject* object)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     if (!iface)
@@ -35,37 +35,37 @@ QAccessibleInterface* Accessible(QObject* object)
     return iface;
 }
 
-QString ReadAs(QObject* object)
+QString spokenName(QObject* object)
 {
-    return Accessible(object)->text(QAccessible::Name);
+    return accessible(object)->text(QAccessible::Name);
 }
 
 // What a control holds as a screen reader gets it: an entry's text, or the
 // value of a control that shows one.
-QString Holds(QObject* object)
+QString heldValue(QObject* object)
 {
-    QAccessibleInterface* iface = Accessible(object);
+    QAccessibleInterface* iface = accessible(object);
     if (QAccessibleTextInterface* text = iface->textInterface())
         return text->text(0, text->characterCount());
     return iface->text(QAccessible::Value);
 }
 
 // Every interface under `root`, depth first.
-void Walk(QAccessibleInterface* root, QList<QAccessibleInterface*>& into)
+void walk(QAccessibleInterface* root, QList<QAccessibleInterface*>& into)
 {
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface* child = root->child(i);
         if (!child)
             continue;
         into << child;
-        Walk(child, into);
+        walk(child, into);
     }
 }
 
-QList<QAccessibleInterface*> Tree(QWidget* window)
+QList<QAccessibleInterface*> tree(QWidget* window)
 {
     QList<QAccessibleInterface*> all;
-    Walk(Accessible(window), all);
+    walk(accessible(window), all);
     return all;
 }
 
@@ -80,20 +80,20 @@ struct HeardVerdict {
 };
 
 // Answers the problem shown by keys and records the verdict as it opens.
-HeardVerdict PlayAndHear(PracticeFixture& f, const QString& quotient, const QString& remainder)
+HeardVerdict playAndHear(PracticeFixture& f, const QString& quotient, const QString& remainder)
 {
     HeardVerdict heard;
     QTest::keyClicks(f.practice.quotientEdit, quotient);
     QTest::keyClick(f.practice.quotientEdit, Qt::Key_Return);
     QTest::keyClicks(f.practice.remainderEdit, remainder);
-    auto verdict = PressEnterInNext<VerdictDialog>([&heard](VerdictDialog* dialog) {
+    auto verdict = pressEnterInNext<VerdictDialog>([&heard](VerdictDialog* dialog) {
         heard.opened = true;
-        heard.description = Accessible(dialog)->text(QAccessible::Description);
-        QAccessibleInterface* picture = Accessible(Control<QLabel>(dialog, "Image1"));
+        heard.description = accessible(dialog)->text(QAccessible::Description);
+        QAccessibleInterface* picture = accessible(control<QLabel>(dialog, "Image1"));
         heard.pictureName = picture->text(QAccessible::Name);
         heard.pictureRole = picture->role();
         if (auto* answer = dialog->findChild<QLabel*>(QStringLiteral("Label1")))
-            heard.answerLine = ReadAs(answer);
+            heard.answerLine = spokenName(answer);
     });
     QTest::keyClick(f.practice.remainderEdit, Qt::Key_Return);
     return heard;
@@ -105,7 +105,7 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { HeardEvents::Clear(); }
+    void init() { HeardEvents::clear(); }
 
     // What each control is read as, before the first problem and with one.
     void readAs_data()
@@ -114,18 +114,42 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("holds");
-        QTest::newRow("empty dividend") << false << "Edit1" << "わられるかず" << "";
-        QTest::newRow("empty divisor") << false << "Edit2" << "わるかず" << "";
-        QTest::newRow("problem tally at start") << false << "Label5" << "もんだいすう 0" << "0";
-        QTest::newRow("right-answer tally at start") << false << "Label6" << "せいかいすう 0" << "0";
-        QTest::newRow("dividend") << true << "Edit1" << "わられるかず 23" << "23";
-        QTest::newRow("divisor") << true << "Edit2" << "わるかず 5" << "5";
-        QTest::newRow("problem tally") << true << "Label5" << "もんだいすう 1" << "1";
-        QTest::newRow("right-answer tally") << true << "Label6" << "せいかいすう 0" << "0";
-        QTest::newRow("quotient entry") << true << "Edit3" << "こたえ" << "";
-        QTest::newRow("remainder entry") << true << "Edit4" << "あまり" << "";
-        QTest::newRow("start button") << true << "Button1" << "れんしゅう　を　はじめる" << "";
-        QTest::newRow("quit button") << true << "Button2" << "おわる" << "";
+        QTest::newRow("empty dividend") << false << "Edit1"
+                                        << "わられるかず"
+                                        << "";
+        QTest::newRow("empty divisor") << false << "Edit2"
+                                       << "わるかず"
+                                       << "";
+        QTest::newRow("problem tally at start") << false << "Label5"
+                                                << "もんだいすう 0"
+                                                << "0";
+        QTest::newRow("right-answer tally at start") << false << "Label6"
+                                                     << "せいかいすう 0"
+                                                     << "0";
+        QTest::newRow("dividend") << true << "Edit1"
+                                  << "わられるかず 23"
+                                  << "23";
+        QTest::newRow("divisor") << true << "Edit2"
+                                 << "わるかず 5"
+                                 << "5";
+        QTest::newRow("problem tally") << true << "Label5"
+                                       << "もんだいすう 1"
+                                       << "1";
+        QTest::newRow("right-answer tally") << true << "Label6"
+                                            << "せいかいすう 0"
+                                            << "0";
+        QTest::newRow("quotient entry") << true << "Edit3"
+                                        << "こたえ"
+                                        << "";
+        QTest::newRow("remainder entry") << true << "Edit4"
+                                         << "あまり"
+                                         << "";
+        QTest::newRow("start button") << true << "Button1"
+                                      << "れんしゅう　を　はじめる"
+                                      << "";
+        QTest::newRow("quit button") << true << "Button2"
+                                     << "おわる"
+                                     << "";
     }
     void readAs()
     {
@@ -136,11 +160,11 @@ private slots:
         PracticeFixture f;
         QVERIFY(f.ready);
         if (started)
-            f.StartWith({{23, 5}});
+            f.startWith({{23, 5}});
         QWidget* control = f.practice.window->findChild<QWidget*>(id);
         QVERIFY(control);
-        QCOMPARE(ReadAs(control), name);
-        QCOMPARE(Holds(control), holds);
+        QCOMPARE(spokenName(control), name);
+        QCOMPARE(heldValue(control), holds);
     }
 
     // The fields that only show a number are disabled so that nobody types
@@ -150,7 +174,7 @@ private slots:
         PracticeFixture f;
         QVERIFY(f.ready);
         for (QLineEdit* field : {f.practice.dividendField, f.practice.divisorField})
-            QVERIFY(!Accessible(field)->state().disabled);
+            QVERIFY(!accessible(field)->state().disabled);
     }
 
     // The entries are read with what the pupil typed.
@@ -158,13 +182,13 @@ private slots:
     {
         PracticeFixture f;
         QVERIFY(f.ready);
-        f.StartWith({{23, 5}});
+        f.startWith({{23, 5}});
         QTest::keyClicks(f.practice.quotientEdit, "4");
-        QCOMPARE(Holds(f.practice.quotientEdit), QStringLiteral("4"));
+        QCOMPARE(heldValue(f.practice.quotientEdit), QStringLiteral("4"));
         QTest::keyClick(f.practice.quotientEdit, Qt::Key_Return);
         QTest::keyClicks(f.practice.remainderEdit, "3");
-        QCOMPARE(Holds(f.practice.remainderEdit), QStringLiteral("3"));
-        QCOMPARE(ReadAs(f.practice.quotientEdit), QStringLiteral("こたえ"));
+        QCOMPARE(heldValue(f.practice.remainderEdit), QStringLiteral("3"));
+        QCOMPARE(spokenName(f.practice.quotientEdit), QStringLiteral("こたえ"));
     }
 
     // The quotient entry, where the focus lands with every new problem,
@@ -174,15 +198,15 @@ private slots:
     {
         PracticeFixture f;
         QVERIFY(f.ready);
-        QCOMPARE(Accessible(f.practice.quotientEdit)->text(QAccessible::Description), QString());
-        f.StartWith(kTwoAnswerProblems);
-        QCOMPARE(Accessible(f.practice.quotientEdit)->text(QAccessible::Description),
+        QCOMPARE(accessible(f.practice.quotientEdit)->text(QAccessible::Description), QString());
+        f.startWith(kTwoAnswerProblems);
+        QCOMPARE(accessible(f.practice.quotientEdit)->text(QAccessible::Description),
                  QStringLiteral("23 わる 5、もんだいすう 1、せいかいすう 0"));
-        f.Play("4", "3");
-        QCOMPARE(Accessible(f.practice.quotientEdit)->text(QAccessible::Description),
+        f.play("4", "3");
+        QCOMPARE(accessible(f.practice.quotientEdit)->text(QAccessible::Description),
                  QStringLiteral("17 わる 3、もんだいすう 2、せいかいすう 1"));
         QTest::mouseClick(f.practice.startOverButton, Qt::LeftButton);
-        QCOMPARE(Accessible(f.practice.quotientEdit)->text(QAccessible::Description), QString());
+        QCOMPARE(accessible(f.practice.quotientEdit)->text(QAccessible::Description), QString());
     }
 
     // What a screen reader is told at each step of a run: the controls whose
@@ -221,44 +245,45 @@ private slots:
         PracticeFixture f;
         QVERIFY(f.ready);
         if (step == QLatin1String("start")) {
-            HeardEvents::Clear();
-            f.StartWith(kTwoAnswerProblems);
+            HeardEvents::clear();
+            f.startWith(kTwoAnswerProblems);
         } else if (step == QLatin1String("right")) {
-            f.StartWith(kTwoAnswerProblems);
-            HeardEvents::Clear();
-            f.Play("4", "3");
+            f.startWith(kTwoAnswerProblems);
+            HeardEvents::clear();
+            f.play("4", "3");
         } else {
-            f.StartWith(kTwoAnswerProblems);
-            f.Play("4", "3");
-            HeardEvents::Clear();
+            f.startWith(kTwoAnswerProblems);
+            f.play("4", "3");
+            HeardEvents::clear();
             if (step == QLatin1String("wrong"))
-                f.Play("4", "2");
+                f.play("4", "2");
             else
                 QTest::mouseClick(f.practice.startOverButton, Qt::LeftButton);
         }
         // A number drawn again as it was has nothing new to tell.
-        const Problem shown = f.Run().ShownProblem().value_or(Problem{});
-        const Problem before = f.Run().ShownNumber() > 1 ? f.Answered(f.Run().ShownNumber() - 1) : Problem{};
+        const Problem shown = f.run().shownProblem().value_or(Problem{});
+        const Problem before = f.run().shownNumber() > 1 ? f.answered(f.run().shownNumber() - 1) : Problem{};
         const auto now = [&](QStringList expected, const QString& read, bool changed) {
             if (expected == QStringList{kNextProblem} && !changed)
                 return QStringList{};
             expected.replaceInStrings(kNextProblem, read);
             return expected;
         };
-        QCOMPARE(HeardEvents::NamesAt(f.practice.dividendField, QAccessible::NameChanged),
-                 now(dividend, QStringLiteral("わられるかず %1").arg(shown.dividend), shown.dividend != before.dividend));
-        QCOMPARE(HeardEvents::NamesAt(f.practice.divisorField, QAccessible::NameChanged),
+        QCOMPARE(HeardEvents::namesAt(f.practice.dividendField, QAccessible::NameChanged),
+                 now(dividend, QStringLiteral("わられるかず %1").arg(shown.dividend),
+                     shown.dividend != before.dividend));
+        QCOMPARE(HeardEvents::namesAt(f.practice.divisorField, QAccessible::NameChanged),
                  now(divisor, QStringLiteral("わるかず %1").arg(shown.divisor), shown.divisor != before.divisor));
-        QCOMPARE(HeardEvents::NamesAt(f.practice.problemCountLabel, QAccessible::NameChanged), problemTally);
-        QCOMPARE(HeardEvents::NamesAt(f.practice.rightCountLabel, QAccessible::NameChanged), rightTally);
+        QCOMPARE(HeardEvents::namesAt(f.practice.problemCountLabel, QAccessible::NameChanged), problemTally);
+        QCOMPARE(HeardEvents::namesAt(f.practice.rightCountLabel, QAccessible::NameChanged), rightTally);
         // The tallies change with every problem, so the description does too.
-        QCOMPARE(HeardEvents::DescriptionsAt(f.practice.quotientEdit, QAccessible::DescriptionChanged),
+        QCOMPARE(HeardEvents::descriptionsAt(f.practice.quotientEdit, QAccessible::DescriptionChanged),
                  now(focusDescription,
                      QStringLiteral("%1 わる %2、もんだいすう %3、せいかいすう %4")
                          .arg(shown.dividend)
                          .arg(shown.divisor)
-                         .arg(f.Run().ShownNumber())
-                         .arg(f.Run().RightCount()),
+                         .arg(f.run().shownNumber())
+                         .arg(f.run().rightCount()),
                      true));
     }
 
@@ -273,11 +298,21 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("answerLine");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("right answer") << "4" << "3" << "せいかい" << "" << "せいかい";
-        QTest::newRow("right quotient, wrong remainder")
-            << "4" << "2" << "" << "まちがい。こたえは[ 4 あまり 3 ]です。" << "まちがい";
-        QTest::newRow("wrong quotient, right remainder")
-            << "3" << "3" << "" << "まちがい。こたえは[ 4 あまり 3 ]です。" << "まちがい";
+        QTest::newRow("right answer") << "4"
+                                      << "3"
+                                      << "せいかい"
+                                      << ""
+                                      << "せいかい";
+        QTest::newRow("right quotient, wrong remainder") << "4"
+                                                         << "2"
+                                                         << ""
+                                                         << "まちがい。こたえは[ 4 あまり 3 ]です。"
+                                                         << "まちがい";
+        QTest::newRow("wrong quotient, right remainder") << "3"
+                                                         << "3"
+                                                         << ""
+                                                         << "まちがい。こたえは[ 4 あまり 3 ]です。"
+                                                         << "まちがい";
     }
     void verdictHeard()
     {
@@ -288,8 +323,8 @@ private slots:
         QFETCH(QString, picture);
         PracticeFixture f;
         QVERIFY(f.ready);
-        f.StartWith({{23, 5}});
-        const HeardVerdict heard = PlayAndHear(f, quotient, remainder);
+        f.startWith({{23, 5}});
+        const HeardVerdict heard = playAndHear(f, quotient, remainder);
         QVERIFY(heard.opened);
         QCOMPARE(heard.description, description);
         QCOMPARE(heard.answerLine, answerLine);
@@ -304,12 +339,12 @@ private slots:
         WrongAnswerDialog dialog;
         auto* answer = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
         QVERIFY(answer);
-        dialog.SetAnswerLine(QStringLiteral("こたえは[ 5 あまり 2 ]です。"));
-        QCOMPARE(ReadAs(answer), QStringLiteral("まちがい。こたえは[ 5 あまり 2 ]です。"));
-        dialog.SetAnswerLine(QStringLiteral("こたえは[ 6 あまり 0 ]です。"));
-        QCOMPARE(ReadAs(answer), QStringLiteral("まちがい。こたえは[ 6 あまり 0 ]です。"));
+        dialog.setAnswerLine(QStringLiteral("こたえは[ 5 あまり 2 ]です。"));
+        QCOMPARE(spokenName(answer), QStringLiteral("まちがい。こたえは[ 5 あまり 2 ]です。"));
+        dialog.setAnswerLine(QStringLiteral("こたえは[ 6 あまり 0 ]です。"));
+        QCOMPARE(spokenName(answer), QStringLiteral("まちがい。こたえは[ 6 あまり 0 ]です。"));
         QCOMPARE(answer->text(), QStringLiteral("こたえは[ 6 あまり 0 ]です。"));
-        QCOMPARE(Accessible(&dialog)->text(QAccessible::Description), QString());
+        QCOMPARE(accessible(&dialog)->text(QAccessible::Description), QString());
     }
 
     // The name prompt's entry tells of its selection only once it has the
@@ -322,14 +357,14 @@ private slots:
         ModalAnswer<NamePrompt> helper([&](NamePrompt* box) {
             auto* edit = box->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
             selected = QTest::qWaitFor([edit] { return edit->selectedText() == QStringLiteral("GAKKOU-PC-01"); });
-            for (const HeardEvent& e : HeardEvents::All())
+            for (const HeardEvent& e : HeardEvents::all())
                 if (e.object == edit)
                     heard << e;
             box->reject();
         });
-        HeardEvents::Clear();
-        AskPupilName(nullptr, QStringLiteral("GAKKOU-PC-01"));
-        QVERIFY(helper.Answered());
+        HeardEvents::clear();
+        askPupilName(nullptr, QStringLiteral("GAKKOU-PC-01"));
+        QVERIFY(helper.answered());
         QVERIFY(selected);
         const auto first = [&heard](QAccessible::Event type) {
             for (int i = 0; i < heard.size(); ++i)
@@ -349,8 +384,10 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("quotient entry, two digits") << "Edit3" << "12";
-        QTest::newRow("remainder entry, one digit") << "Edit4" << "5";
+        QTest::newRow("quotient entry, two digits") << "Edit3"
+                                                    << "12";
+        QTest::newRow("remainder entry, one digit") << "Edit4"
+                                                    << "5";
     }
     void entryTextIsOneRun()
     {
@@ -361,7 +398,7 @@ private slots:
         auto* edit = f.practice.window->findChild<QLineEdit*>(entry);
         QVERIFY(edit);
         edit->setText(text);
-        QAccessibleTextInterface* read = Accessible(edit)->textInterface();
+        QAccessibleTextInterface* read = accessible(edit)->textInterface();
         QVERIFY(read);
         QCOMPARE(read->text(0, read->characterCount()), text);
         for (int offset = 0; offset < text.size(); ++offset) {
@@ -371,15 +408,15 @@ private slots:
             QCOMPARE(start, 0);
             QCOMPARE(end, int(text.size()));
         }
-        QCOMPARE(Accessible(edit)->role(), QAccessible::EditableText);
-        QVERIFY(Accessible(edit)->state().editable);
+        QCOMPARE(accessible(edit)->role(), QAccessible::EditableText);
+        QVERIFY(accessible(edit)->state().editable);
     }
 
     // The results window's report box has a name of its own.
     void reportBoxIsNamed()
     {
         TestedResultsWindow window;
-        QCOMPARE(ReadAs(window.reportEdit), QStringLiteral("けっか　の　ないよう"));
+        QCOMPARE(spokenName(window.reportEdit), QStringLiteral("けっか　の　ないよう"));
     }
 
     // Everything under the practice window is something the pupil can see,
@@ -388,11 +425,11 @@ private slots:
     {
         PracticeFixture f;
         QVERIFY(f.ready);
-        QCOMPARE(ReadAs(f.practice.window), QStringLiteral("もくぴた"));
+        QCOMPARE(spokenName(f.practice.window), QStringLiteral("もくぴた"));
         // Read as a window: Orca drops the focus events of a window it
         // cannot tell is active.
-        QCOMPARE(Accessible(f.practice.window)->role(), QAccessible::Window);
-        for (QAccessibleInterface* iface : Tree(f.practice.window)) {
+        QCOMPARE(accessible(f.practice.window)->role(), QAccessible::Window);
+        for (QAccessibleInterface* iface : tree(f.practice.window)) {
             QVERIFY2(!iface->state().invisible, qPrintable(iface->object()->objectName()));
             if (iface->state().focusable)
                 QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(iface->object()->objectName()));

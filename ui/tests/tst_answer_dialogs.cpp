@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fonts.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 #include "PracticeControls.h"
 #include "RightAnswerDialog.h"
 #include "WrongAnswerDialog.h"
@@ -30,24 +30,24 @@ struct AnswerDialog {
     QPushButton* ok = nullptr;
 };
 
-AnswerDialog Build(const QString& which)
+AnswerDialog build(const QString& which)
 {
     if (which == QLatin1String("right")) {
         auto form = std::make_unique<RightAnswerDialog>();
-        AnswerDialog dialog{nullptr, Control<QFrame>(form.get(), "Panel1"), Control<QLabel>(form.get(), "Image1"),
-                            Control<QPushButton>(form.get(), "BitBtn1")};
+        AnswerDialog dialog{nullptr, control<QFrame>(form.get(), "Panel1"), control<QLabel>(form.get(), "Image1"),
+                            control<QPushButton>(form.get(), "BitBtn1")};
         dialog.window = std::move(form);
         return dialog;
     }
     auto form = std::make_unique<WrongAnswerDialog>();
-    form->SetAnswerLine(kLine);
-    AnswerDialog dialog{nullptr, Control<QFrame>(form.get(), "Panel1"), Control<QLabel>(form.get(), "Image1"),
-                        Control<QPushButton>(form.get(), "BitBtn1")};
+    form->setAnswerLine(kLine);
+    AnswerDialog dialog{nullptr, control<QFrame>(form.get(), "Panel1"), control<QLabel>(form.get(), "Image1"),
+                        control<QPushButton>(form.get(), "BitBtn1")};
     dialog.window = std::move(form);
     return dialog;
 }
 
-void AddDialogRows()
+void addDialogRows()
 {
     QTest::addColumn<QString>("which");
     QTest::newRow("right answer") << QStringLiteral("right");
@@ -55,32 +55,46 @@ void AddDialogRows()
 }
 
 // Where a key typed into a dialog goes first.
-QWidget* KeyTarget(QDialog* modal)
+QWidget* keyTarget(QDialog* modal)
 {
     QWidget* focus = modal->focusWidget();
     return focus ? focus : modal;
 }
 
-bool IsRed(QColor c) { return c.red() >= 150 && c.green() <= 90 && c.blue() <= 90; }
-bool IsWhite(QColor c) { return c.red() >= 248 && c.green() >= 248 && c.blue() >= 248; }
-bool IsBlue(QColor c) { return c.blue() >= 150 && c.red() <= 90 && c.green() <= 120; }
+bool isRed(QColor c)
+{
+    return c.red() >= 150 && c.green() <= 90 && c.blue() <= 90;
+}
+bool isWhite(QColor c)
+{
+    return c.red() >= 248 && c.green() >= 248 && c.blue() >= 248;
+}
+bool isBlue(QColor c)
+{
+    return c.blue() >= 150 && c.red() <= 90 && c.green() <= 120;
+}
 // The cross's ground; the dialog's own grey would fail the tint.
-bool IsPale(QColor c) { return c.red() >= 220 && c.blue() >= 240 && c.blue() - c.red() >= 6; }
+bool isPale(QColor c)
+{
+    return c.red() >= 220 && c.blue() >= 240 && c.blue() - c.red() >= 6;
+}
 
 }  // namespace
 
 class TestAnswerDialogs : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
+    void initTestCase() { installFontSubstitutions(); }
 
     void titleBarAndSize_data()
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
-        QTest::newRow("right answer") << QStringLiteral("right") << QStringLiteral("こたえ\u3000あわせえ") << QSize(223, 223);
-        QTest::newRow("wrong answer") << QStringLiteral("wrong") << QStringLiteral("こたえ\u3000あわせ") << QSize(205, 222);
+        QTest::newRow("right answer") << QStringLiteral("right") << QStringLiteral("こたえ\u3000あわせえ")
+                                      << QSize(223, 223);
+        QTest::newRow("wrong answer") << QStringLiteral("wrong") << QStringLiteral("こたえ\u3000あわせ")
+                                      << QSize(205, 222);
     }
 
     void titleBarAndSize()
@@ -88,7 +102,7 @@ private slots:
         QFETCH(QString, which);
         QFETCH(QString, caption);
         QFETCH(QSize, client);
-        const AnswerDialog dialog = Build(which);
+        const AnswerDialog dialog = build(which);
         QCOMPARE(dialog.window->windowTitle(), caption);
         QCOMPARE(dialog.window->size(), client);
         QCOMPARE(dialog.window->minimumSize(), client);
@@ -101,26 +115,27 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
     }
 
-    void opensCentredOnTheDesktop_data() { AddDialogRows(); }
+    void opensCentredOnTheDesktop_data() { addDialogRows(); }
 
     void opensCentredOnTheDesktop()
     {
         QFETCH(QString, which);
-        const AnswerDialog dialog = Build(which);
+        const AnswerDialog dialog = build(which);
         dialog.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.window.get()));
         const QPoint desktop = dialog.window->screen()->virtualGeometry().center();
         const QPoint offset = dialog.window->frameGeometry().center() - desktop;
-        QVERIFY2(offset.manhattanLength() <= 20, qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 20,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
         dialog.window->hide();
     }
 
-    void okButtonIsTheDefault_data() { AddDialogRows(); }
+    void okButtonIsTheDefault_data() { addDialogRows(); }
 
     void okButtonIsTheDefault()
     {
         QFETCH(QString, which);
-        const AnswerDialog dialog = Build(which);
+        const AnswerDialog dialog = build(which);
         QCOMPARE(dialog.ok->text(), QStringLiteral("OK"));
         QVERIFY(!dialog.ok->icon().isNull());
         QVERIFY(dialog.ok->isDefault());
@@ -133,10 +148,14 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("right answer, Return") << QStringLiteral("right") << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow("right answer, keypad Enter") << QStringLiteral("right") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-        QTest::newRow("wrong answer, Return") << QStringLiteral("wrong") << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow("wrong answer, keypad Enter") << QStringLiteral("wrong") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("right answer, Return")
+            << QStringLiteral("right") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("right answer, keypad Enter")
+            << QStringLiteral("right") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("wrong answer, Return")
+            << QStringLiteral("wrong") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("wrong answer, keypad Enter")
+            << QStringLiteral("wrong") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
 
     void keyCloses()
@@ -144,58 +163,58 @@ private slots:
         QFETCH(QString, which);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        const AnswerDialog dialog = Build(which);
+        const AnswerDialog dialog = build(which);
         ModalAnswer<QDialog> helper([&](QDialog* modal) {
-            QTest::keyClick(KeyTarget(modal), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTest::keyClick(keyTarget(modal), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         });
         dialog.window->exec();
-        QVERIFY(helper.Answered());
+        QVERIFY(helper.answered());
         QVERIFY(!dialog.window->isVisible());
         QCOMPARE(dialog.window->result(), int(QDialog::Accepted));
     }
 
-    void escapeLeavesItOpen_data() { AddDialogRows(); }
+    void escapeLeavesItOpen_data() { addDialogRows(); }
 
     void escapeLeavesItOpen()
     {
         QFETCH(QString, which);
-        const AnswerDialog dialog = Build(which);
+        const AnswerDialog dialog = build(which);
         bool openAfterEscape = false;
         ModalAnswer<QDialog> helper([&](QDialog* modal) {
-            QTest::keyClick(KeyTarget(modal), Qt::Key_Escape);
+            QTest::keyClick(keyTarget(modal), Qt::Key_Escape);
             QTest::keyClick(modal, Qt::Key_Escape);
             openAfterEscape = modal->isVisible();
             modal->close();
         });
         dialog.window->exec();
-        QVERIFY(helper.Answered());
+        QVERIFY(helper.answered());
         QVERIFY(openAfterEscape);
     }
 
-    void closeBoxCloses_data() { AddDialogRows(); }
+    void closeBoxCloses_data() { addDialogRows(); }
 
     void closeBoxCloses()
     {
         QFETCH(QString, which);
-        const AnswerDialog dialog = Build(which);
+        const AnswerDialog dialog = build(which);
         // QWindow::close goes the way of a click on the title bar's close box:
         // a close event from the window system.
         ModalAnswer<QDialog> helper([](QDialog* modal) { modal->windowHandle()->close(); });
         dialog.window->exec();
-        QVERIFY(helper.Answered());
+        QVERIFY(helper.answered());
         QVERIFY(!dialog.window->isVisible());
     }
 
-    void okButtonCloses_data() { AddDialogRows(); }
+    void okButtonCloses_data() { addDialogRows(); }
 
     void okButtonCloses()
     {
         QFETCH(QString, which);
-        const AnswerDialog dialog = Build(which);
+        const AnswerDialog dialog = build(which);
         QPushButton* ok = dialog.ok;
         ModalAnswer<QDialog> helper([ok](QDialog*) { QTest::mouseClick(ok, Qt::LeftButton); });
         dialog.window->exec();
-        QVERIFY(helper.Answered());
+        QVERIFY(helper.answered());
         QVERIFY(!dialog.window->isVisible());
         QCOMPARE(dialog.window->result(), int(QDialog::Accepted));
     }
@@ -204,9 +223,9 @@ private slots:
     {
         RightAnswerDialog form;
         for (int round = 0; round < 3; ++round) {
-            ModalAnswer<QDialog> helper([](QDialog* modal) { QTest::keyClick(KeyTarget(modal), Qt::Key_Return); });
+            ModalAnswer<QDialog> helper([](QDialog* modal) { QTest::keyClick(keyTarget(modal), Qt::Key_Return); });
             form.exec();
-            QVERIFY(helper.Answered());
+            QVERIFY(helper.answered());
             QVERIFY(!form.isVisible());
         }
     }
@@ -214,8 +233,8 @@ private slots:
     void answerLineShowsTheTextAndStays()
     {
         WrongAnswerDialog form;
-        form.SetAnswerLine(kLine);
-        const QLabel* line = Control<QLabel>(&form, "Label1");
+        form.setAnswerLine(kLine);
+        const QLabel* line = control<QLabel>(&form, "Label1");
         QCOMPARE(line->text(), kLine);
         QCOMPARE(line->pos(), QPoint(16, 176));
         // Sized to its text: far wider than the 51 pixels of the design.
@@ -223,13 +242,13 @@ private slots:
         QVERIFY(line->width() > 51);
         QCOMPARE(form.size(), QSize(205, 222));
 
-        ModalAnswer<QDialog> helper([](QDialog* modal) { QTest::keyClick(KeyTarget(modal), Qt::Key_Return); });
+        ModalAnswer<QDialog> helper([](QDialog* modal) { QTest::keyClick(keyTarget(modal), Qt::Key_Return); });
         form.exec();
-        QVERIFY(helper.Answered());
+        QVERIFY(helper.answered());
         QCOMPARE(line->text(), kLine);
 
         const QString next = QStringLiteral("こたえは[ 3 あまり 0 ]です。");
-        form.SetAnswerLine(next);
+        form.setAnswerLine(next);
         QCOMPARE(line->text(), next);
         QCOMPARE(form.size(), QSize(205, 222));
     }
@@ -251,9 +270,9 @@ private slots:
         QFETCH(int, pixels);
         QFETCH(bool, bold);
         WrongAnswerDialog wrong;
-        wrong.SetAnswerLine(kLine);
-        const QFont font = which == QLatin1String("line")     ? Control<QLabel>(&wrong, "Label1")->font()
-                           : which == QLatin1String("button") ? Control<QPushButton>(&wrong, "BitBtn1")->font()
+        wrong.setAnswerLine(kLine);
+        const QFont font = which == QLatin1String("line")     ? control<QLabel>(&wrong, "Label1")->font()
+                           : which == QLatin1String("button") ? control<QPushButton>(&wrong, "BitBtn1")->font()
                            : which == QLatin1String("wrong")  ? wrong.font()
                                                               : RightAnswerDialog().font();
         const QFontInfo info(font);
@@ -262,7 +281,8 @@ private slots:
         QCOMPARE(info.bold(), bold);
         const QFontMetrics metrics(font);
         for (const QChar c : kLine + QStringLiteral("こたえ\u3000あわせOK"))
-            QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+            QVERIFY2(metrics.inFont(c),
+                     qPrintable(QStringLiteral("no glyph for U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
     }
 
     void picturesFillTheirControls_data()
@@ -277,7 +297,7 @@ private slots:
     {
         QFETCH(QString, which);
         QFETCH(QRect, geometry);
-        const AnswerDialog dialog = Build(which);
+        const AnswerDialog dialog = build(which);
         QCOMPARE(dialog.picture->geometry(), geometry);
         const QImage shown = dialog.picture->grab().toImage();
         QCOMPARE(shown.size(), geometry.size());
@@ -288,21 +308,21 @@ private slots:
         const int bottom = geometry.height() - 1;
         for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
             const QColor colour = shown.pixelColor(corner);
-            QVERIFY2(which == QLatin1String("right") ? IsWhite(colour) : IsPale(colour), qPrintable(colour.name()));
+            QVERIFY2(which == QLatin1String("right") ? isWhite(colour) : isPale(colour), qPrintable(colour.name()));
         }
         // Landmarks of the picture, scaled to the control each way on its own.
         const auto scaled = [&](double x, double y, double width, double height) {
             return QPoint(int(x * geometry.width() / width), int(y * geometry.height() / height));
         };
         if (which == QLatin1String("right")) {
-            QVERIFY(IsWhite(shown.pixelColor(scaled(72, 67, 144, 134))));   // centre
-            QVERIFY(IsRed(shown.pixelColor(scaled(72, 19, 144, 134))));     // ring, top
-            QVERIFY(IsRed(shown.pixelColor(scaled(120, 67, 144, 134))));    // ring, right
-            QVERIFY(IsRed(shown.pixelColor(scaled(72, 118, 144, 134))));    // ring, bottom
+            QVERIFY(isWhite(shown.pixelColor(scaled(72, 67, 144, 134))));  // centre
+            QVERIFY(isRed(shown.pixelColor(scaled(72, 19, 144, 134))));    // ring, top
+            QVERIFY(isRed(shown.pixelColor(scaled(120, 67, 144, 134))));   // ring, right
+            QVERIFY(isRed(shown.pixelColor(scaled(72, 118, 144, 134))));   // ring, bottom
         } else {
-            QVERIFY(IsBlue(shown.pixelColor(scaled(64.5, 61, 129, 122))));  // crossing
-            QVERIFY(IsBlue(shown.pixelColor(scaled(100, 97, 129, 122))));   // lower right arm
-            QVERIFY(IsPale(shown.pixelColor(scaled(64.5, 15, 129, 122))));  // between the top arms
+            QVERIFY(isBlue(shown.pixelColor(scaled(64.5, 61, 129, 122))));  // crossing
+            QVERIFY(isBlue(shown.pixelColor(scaled(100, 97, 129, 122))));   // lower right arm
+            QVERIFY(isPale(shown.pixelColor(scaled(64.5, 15, 129, 122))));  // between the top arms
         }
     }
 };

@@ -7,26 +7,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 namespace {
 
-QByteArray ReadAll(const QString& path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void Write(const QString& path, const QByteArray& bytes)
+void write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QString MessageOf(const QString& path, const QByteArray& bytes)
+QString messageOf(const QString& path, const QByteArray& bytes)
 {
     try {
-        WriteWholeFile(path, bytes);
+        writeWholeFile(path, bytes);
     } catch (const AppError& e) {
         return QString::fromStdString(e.what());
     }
@@ -50,10 +49,10 @@ void TestFileWriter::writesTheBytesAndReplacesAnOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("kekka.csv");
-    Write(path, QByteArray(5000, 'x'));
+    write(path, QByteArray(5000, 'x'));
     const QByteArray bytes("\"1\",\"\x81\x9b\"\r\n");
-    WriteWholeFile(path, bytes);
-    QCOMPARE(ReadAll(path), bytes);
+    writeWholeFile(path, bytes);
+    QCOMPARE(readAll(path), bytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kekka.csv"});
 }
 
@@ -66,9 +65,9 @@ void TestFileWriter::folderThatRefusesWritingCreatesNothing()
     QString message;
     {
         ReadOnlyFolder locked(folder);
-        if (!locked.Ready())
+        if (!locked.ready())
             QSKIP("this machine lets no folder refuse writing");
-        message = MessageOf(path, "abc");
+        message = messageOf(path, "abc");
     }
     QCOMPARE(message, QStringLiteral("ファイル %1 を作成できません").arg(path));
     QVERIFY(QDir(folder).isEmpty());
@@ -78,15 +77,15 @@ void TestFileWriter::readOnlyFileIsLeftAlone()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("kekka.csv");
-    Write(path, "old");
+    write(path, "old");
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
     QString message;
     {
         AsOrdinaryUser user;
-        message = MessageOf(path, "new");
+        message = messageOf(path, "new");
     }
     QCOMPARE(message, QStringLiteral("ファイル %1 を作成できません").arg(path));
-    QCOMPARE(ReadAll(path), QByteArray("old"));
+    QCOMPARE(readAll(path), QByteArray("old"));
 }
 
 // A shared class folder: the pupil may write the file that is there but not
@@ -97,13 +96,13 @@ void TestFileWriter::existingFileInAFolderThatRefusesNewFiles()
     const QString folder = dir.filePath("class");
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + "/kekka.csv";
-    Write(path, QByteArray(5000, 'o'));
-    const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner
-                          | QFile::ExeGroup | QFile::ExeOther;
+    write(path, QByteArray(5000, 'o'));
+    const auto everyone =
+        QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(dir.path(), everyone));
     QVERIFY(QFile::setPermissions(folder, everyone));
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                            | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                            | QFile::ReadOther | QFile::WriteOther));
     const QByteArray bytes("\"1\",\"\x81\x9b\"\r\n");
     QString message;
     bool refusesNewFiles = false;
@@ -112,13 +111,13 @@ void TestFileWriter::existingFileInAFolderThatRefusesNewFiles()
         QFile probe(folder + "/probe");
         refusesNewFiles = !probe.open(QIODevice::WriteOnly);
         if (refusesNewFiles)
-            message = MessageOf(path, bytes);
+            message = messageOf(path, bytes);
     }
     QFile::setPermissions(folder, everyone | QFile::WriteOwner);
     if (!refusesNewFiles)
         QSKIP("this machine lets no folder refuse new files");
     QCOMPARE(message, QString());
-    QCOMPARE(ReadAll(path), bytes);
+    QCOMPARE(readAll(path), bytes);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kekka.csv"});
 }
 
@@ -137,14 +136,14 @@ void TestFileWriter::fullDiskLeavesTheOldFileIntact()
     QTemporaryDir dir;
     const QString path = dir.filePath("kekka.csv");
     const QByteArray old(100, 'o');
-    Write(path, old);
+    write(path, old);
     QString message;
     {
         FileSizeLimit limit(4096);
-        message = MessageOf(path, QByteArray(size, 'n'));
+        message = messageOf(path, QByteArray(size, 'n'));
     }
     QCOMPARE(message, QStringLiteral("ストリームへの書き込みエラー"));
-    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kekka.csv"});
 }
 

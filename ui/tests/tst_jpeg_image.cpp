@@ -15,35 +15,50 @@
 
 namespace {
 
-QByteArray Bytes(std::span<const unsigned char> data)
+QByteArray bytes(std::span<const unsigned char> data)
 {
     return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
 }
 
 // Decodes from a heap block of exactly the data's size, so that a read past
 // the end leaves the block (and is caught by a memory checker).
-RgbPicture DecodeExactly(const QByteArray& data)
+RgbPicture decodeExactly(const QByteArray& data)
 {
     const std::vector<unsigned char> exact(data.begin(), data.end());
-    return DecodeJpeg(exact.empty() ? nullptr : exact.data(), exact.size());
+    return decodeJpeg(exact.empty() ? nullptr : exact.data(), exact.size());
 }
 
-QColor At(const RgbPicture& picture, int x, int y)
+QColor colourAt(const RgbPicture& picture, int x, int y)
 {
     const unsigned char* p = &picture.rgb[(std::size_t(y) * picture.width + x) * 3];
     return QColor(p[0], p[1], p[2]);
 }
 
-bool IsRed(QColor c) { return c.red() >= 150 && c.green() <= 90 && c.blue() <= 90; }
-bool IsWhite(QColor c) { return c.red() >= 248 && c.green() >= 248 && c.blue() >= 248; }
-bool IsBlue(QColor c) { return c.blue() >= 150 && c.red() <= 90 && c.green() <= 120; }
+bool isRed(QColor c)
+{
+    return c.red() >= 150 && c.green() <= 90 && c.blue() <= 90;
+}
+bool isWhite(QColor c)
+{
+    return c.red() >= 248 && c.green() >= 248 && c.blue() >= 248;
+}
+bool isBlue(QColor c)
+{
+    return c.blue() >= 150 && c.red() <= 90 && c.green() <= 120;
+}
 // The wrong-answer picture's ground: light, with a cool tint.
-bool IsPale(QColor c) { return c.red() >= 220 && c.green() >= 220 && c.blue() >= 240 && c.blue() - c.red() >= 6; }
+bool isPale(QColor c)
+{
+    return c.red() >= 220 && c.green() >= 220 && c.blue() >= 240 && c.blue() - c.red() >= 6;
+}
 
-QByteArray Describe(QColor c) { return c.name().toLatin1(); }
+QByteArray describe(QColor c)
+{
+    return c.name().toLatin1();
+}
 
 // Offset of the first marker `code` (0xFF code) in the headers, or -1.
-qsizetype FindMarker(const QByteArray& jpeg, unsigned char code)
+qsizetype findMarker(const QByteArray& jpeg, unsigned char code)
 {
     qsizetype at = 2;  // after the start-of-image marker
     while (at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at]) == 0xFF) {
@@ -59,10 +74,10 @@ qsizetype FindMarker(const QByteArray& jpeg, unsigned char code)
 }
 
 // The right-answer picture with its frame header's height and width replaced.
-QByteArray WithFrameSize(int height, int width)
+QByteArray withFrameSize(int height, int width)
 {
-    QByteArray jpeg = Bytes(RightMarkJpeg());
-    const qsizetype sof = FindMarker(jpeg, 0xC0);
+    QByteArray jpeg = bytes(rightMarkJpeg());
+    const qsizetype sof = findMarker(jpeg, 0xC0);
     jpeg[sof + 5] = char(height >> 8);
     jpeg[sof + 6] = char(height & 0xFF);
     jpeg[sof + 7] = char(width >> 8);
@@ -80,8 +95,8 @@ private slots:
         QTest::addColumn<QByteArray>("jpeg");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::newRow("right answer") << Bytes(RightMarkJpeg()) << 144 << 134;
-        QTest::newRow("wrong answer") << Bytes(WrongMarkJpeg()) << 129 << 122;
+        QTest::newRow("right answer") << bytes(rightMarkJpeg()) << 144 << 134;
+        QTest::newRow("wrong answer") << bytes(wrongMarkJpeg()) << 129 << 122;
     }
 
     void picturesAreBaselineOfTheirSize()
@@ -89,10 +104,10 @@ private slots:
         QFETCH(QByteArray, jpeg);
         QFETCH(int, width);
         QFETCH(int, height);
-        QVERIFY2(FindMarker(jpeg, 0xC0) > 0, "no baseline frame header");
-        QCOMPARE(FindMarker(jpeg, 0xC2), -1);  // not progressive
+        QVERIFY2(findMarker(jpeg, 0xC0) > 0, "no baseline frame header");
+        QCOMPARE(findMarker(jpeg, 0xC2), -1);  // not progressive
 
-        const RgbPicture picture = DecodeExactly(jpeg);
+        const RgbPicture picture = decodeExactly(jpeg);
         QCOMPARE(picture.width, width);
         QCOMPARE(picture.height, height);
         QCOMPARE(picture.rgb.size(), std::size_t(width) * height * 3);
@@ -119,11 +134,11 @@ private slots:
     {
         QFETCH(QPoint, at);
         QFETCH(bool, red);
-        const QColor colour = At(DecodeExactly(Bytes(RightMarkJpeg())), at.x(), at.y());
+        const QColor colour = colourAt(decodeExactly(bytes(rightMarkJpeg())), at.x(), at.y());
         if (red)
-            QVERIFY2(IsRed(colour), Describe(colour));
+            QVERIFY2(isRed(colour), describe(colour));
         else
-            QVERIFY2(IsWhite(colour), Describe(colour));
+            QVERIFY2(isWhite(colour), describe(colour));
     }
 
     void wrongAnswerPictureIsABlueCrossOnAPaleGround_data()
@@ -146,30 +161,30 @@ private slots:
     {
         QFETCH(QPoint, at);
         QFETCH(bool, blue);
-        const QColor colour = At(DecodeExactly(Bytes(WrongMarkJpeg())), at.x(), at.y());
+        const QColor colour = colourAt(decodeExactly(bytes(wrongMarkJpeg())), at.x(), at.y());
         if (blue)
-            QVERIFY2(IsBlue(colour), Describe(colour));
+            QVERIFY2(isBlue(colour), describe(colour));
         else
-            QVERIFY2(IsPale(colour), Describe(colour));
+            QVERIFY2(isPale(colour), describe(colour));
     }
 
     void imageHoldsTheDecodedPixels()
     {
-        const RgbPicture picture = DecodeJpeg(RightMarkJpeg().data(), RightMarkJpeg().size());
-        const QImage image = DecodeJpegImage(RightMarkJpeg());
+        const RgbPicture picture = decodeJpeg(rightMarkJpeg().data(), rightMarkJpeg().size());
+        const QImage image = decodeJpegImage(rightMarkJpeg());
         QCOMPARE(image.size(), QSize(144, 134));
         QCOMPARE(image.format(), QImage::Format_RGB888);
         // Rows of 144 * 3 bytes are padded in a QImage; a wrong stride shears
         // the lower rows sideways.
         for (const QPoint at : {QPoint(0, 0), QPoint(72, 19), QPoint(24, 67), QPoint(143, 133), QPoint(106, 101)})
-            QCOMPARE(image.pixelColor(at), At(picture, at.x(), at.y()));
+            QCOMPARE(image.pixelColor(at), colourAt(picture, at.x(), at.y()));
     }
 
     void brokenDataIsRefused_data()
     {
         QTest::addColumn<QByteArray>("data");
-        const QByteArray jpeg = Bytes(RightMarkJpeg());
-        const qsizetype scan = FindMarker(jpeg, 0xDA);
+        const QByteArray jpeg = bytes(rightMarkJpeg());
+        const qsizetype scan = findMarker(jpeg, 0xDA);
         QVERIFY(scan > 0);
         std::mt19937 random(20240601);
         QByteArray noise(2048, '\0');
@@ -189,10 +204,10 @@ private slots:
         QTest::newRow("cut halfway") << jpeg.left(jpeg.size() / 2);
         QTest::newRow("cut before the end marker") << jpeg.left(jpeg.size() - 2);
         QTest::newRow("cut inside the end marker") << jpeg.left(jpeg.size() - 1);
-        QTest::newRow("header claims more rows than there are") << WithFrameSize(2 * 134, 144);
-        QTest::newRow("header claims wider rows than there are") << WithFrameSize(134, 3 * 144);
-        QTest::newRow("header claims no rows") << WithFrameSize(0, 144);
-        QTest::newRow("header claims 65500 x 65500 pixels") << WithFrameSize(65500, 65500);
+        QTest::newRow("header claims more rows than there are") << withFrameSize(2 * 134, 144);
+        QTest::newRow("header claims wider rows than there are") << withFrameSize(134, 3 * 144);
+        QTest::newRow("header claims no rows") << withFrameSize(0, 144);
+        QTest::newRow("header claims 65500 x 65500 pixels") << withFrameSize(65500, 65500);
         QTest::newRow("segment length runs past the end") << lyingSegment;
     }
 
@@ -200,7 +215,7 @@ private slots:
     {
         QFETCH(QByteArray, data);
         try {
-            const RgbPicture picture = DecodeExactly(data);
+            const RgbPicture picture = decodeExactly(data);
             QFAIL(qPrintable(QStringLiteral("decoded as %1 x %2").arg(picture.width).arg(picture.height)));
         } catch (const AppError& error) {
             const QString message = QString::fromUtf8(error.what());
@@ -211,16 +226,17 @@ private slots:
 
     void imageOfBrokenDataIsRefused()
     {
-        const QByteArray cut = Bytes(WrongMarkJpeg()).left(1000);
-        const auto bytes = std::span(reinterpret_cast<const unsigned char*>(cut.constData()), std::size_t(cut.size()));
-        QVERIFY_THROWS_EXCEPTION(AppError, DecodeJpegImage(bytes));
+        const QByteArray cut = bytes(wrongMarkJpeg()).left(1000);
+        const auto bytes =
+            std::span(reinterpret_cast<const unsigned char*>(cut.constData()), std::size_t(cut.size()));
+        QVERIFY_THROWS_EXCEPTION(AppError, decodeJpegImage(bytes));
     }
 
     // Damage anywhere gives either a picture or the decoder's error; a crash
     // or a read outside the data would end the test run.
     void damagedBytesNeverCrash()
     {
-        const QByteArray jpeg = Bytes(WrongMarkJpeg());
+        const QByteArray jpeg = bytes(wrongMarkJpeg());
         std::mt19937 random(7);
         int refused = 0;
         for (int round = 0; round < 300; ++round) {
@@ -229,7 +245,7 @@ private slots:
             for (int i = 0; i < hits; ++i)
                 damaged[qsizetype(random() % std::size_t(damaged.size()))] = char(random() & 0xFF);
             try {
-                const RgbPicture picture = DecodeExactly(damaged);
+                const RgbPicture picture = decodeExactly(damaged);
                 QVERIFY(picture.width > 0 && picture.height > 0);
                 QCOMPARE(picture.rgb.size(), std::size_t(picture.width) * picture.height * 3);
             } catch (const AppError&) {

@@ -4,7 +4,7 @@
 #include "AppError.h"
 #include "ErrorGuard.h"
 #include "MessageBoxes.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,7 +19,7 @@ struct Box {
 };
 
 // Arms a helper that notes the box and presses its one button.
-ModalAnswer<QMessageBox> NoteAndClose(Box& seen, std::source_location armed = std::source_location::current())
+ModalAnswer<QMessageBox> noteAndClose(Box& seen, ArmedAt armed = ArmedAt::current())
 {
     return ModalAnswer<QMessageBox>(
         [&seen](QMessageBox* box) {
@@ -42,25 +42,31 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain name") << "/usr/bin/mokupita" << "mokupita";
-        QTest::newRow("first letter kept") << "/usr/bin/Mokupita" << "Mokupita";
-        QTest::newRow("upper case with extension") << "C:/Drill/PROJECT1.EXE" << "Project1";
-        QTest::newRow("mixed case") << "/opt/MoKuPiTa.exe" << "Mokupita";
-        QTest::newRow("up to the first dot") << "/opt/my.drill.bin" << "my";
-        QTest::newRow("dots in the folder only") << "/opt/v1.2/drill" << "drill";
+        QTest::newRow("plain name") << "/usr/bin/mokupita"
+                                    << "mokupita";
+        QTest::newRow("first letter kept") << "/usr/bin/Mokupita"
+                                           << "Mokupita";
+        QTest::newRow("upper case with extension") << "C:/Drill/PROJECT1.EXE"
+                                                   << "Project1";
+        QTest::newRow("mixed case") << "/opt/MoKuPiTa.exe"
+                                    << "Mokupita";
+        QTest::newRow("up to the first dot") << "/opt/my.drill.bin"
+                                             << "my";
+        QTest::newRow("dots in the folder only") << "/opt/v1.2/drill"
+                                                 << "drill";
     }
 
     void titleFromProgramPath()
     {
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QCOMPARE(TitleFromProgramPath(path), title);
+        QCOMPARE(::titleFromProgramPath(path), title);
     }
 
     void titleIsThisProgramsName()
     {
-        QCOMPARE(AppTitle(), TitleFromProgramPath(QCoreApplication::applicationFilePath()));
-        QVERIFY(!AppTitle().isEmpty());
+        QCOMPARE(appTitle(), ::titleFromProgramPath(QCoreApplication::applicationFilePath()));
+        QVERIFY(!appTitle().isEmpty());
     }
 
     void errorBoxText_data()
@@ -69,27 +75,32 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("ends in kana") << QStringLiteral("'ab' は整数ではありません")
                                       << QStringLiteral("'ab' は整数ではありません.");
-        QTest::newRow("ends in a dot") << "done." << "done.";
-        QTest::newRow("ends in a sign before the dot") << "stop!" << "stop!";
-        QTest::newRow("ends in a digit") << "code 5" << "code 5.";
-        QTest::newRow("ends in a slash") << "a/" << "a/.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("ends in a dot") << "done."
+                                       << "done.";
+        QTest::newRow("ends in a sign before the dot") << "stop!"
+                                                       << "stop!";
+        QTest::newRow("ends in a digit") << "code 5"
+                                         << "code 5.";
+        QTest::newRow("ends in a slash") << "a/"
+                                         << "a/.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void errorBoxText()
     {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(ErrorBoxText(message), shown);
+        QCOMPARE(::errorBoxText(message), shown);
     }
 
     void errorBox()
     {
         Box seen;
-        auto helper = NoteAndClose(seen);
-        ShowErrorBox(nullptr, QStringLiteral("ファイルを作成できません"));
-        QVERIFY(helper.Answered());
-        QCOMPARE(seen.title, AppTitle());
+        auto helper = noteAndClose(seen);
+        showErrorBox(nullptr, QStringLiteral("ファイルを作成できません"));
+        QVERIFY(helper.answered());
+        QCOMPARE(seen.title, appTitle());
         QCOMPARE(seen.text, QStringLiteral("ファイルを作成できません."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
@@ -98,10 +109,10 @@ private slots:
     void plainMessage()
     {
         Box seen;
-        auto helper = NoteAndClose(seen);
-        ShowMessage(nullptr, QStringLiteral("こたえを\u3000いれてね。"));
-        QVERIFY(helper.Answered());
-        QCOMPARE(seen.title, AppTitle());
+        auto helper = noteAndClose(seen);
+        showMessage(nullptr, QStringLiteral("こたえを\u3000いれてね。"));
+        QVERIFY(helper.answered());
+        QCOMPARE(seen.title, appTitle());
         QCOMPARE(seen.text, QStringLiteral("こたえを\u3000いれてね。"));
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
@@ -111,12 +122,12 @@ private slots:
     {
         int steps = 0;
         Box seen;
-        auto helper = NoteAndClose(seen);
-        Guarded(nullptr, [&steps] {
+        auto helper = noteAndClose(seen);
+        guarded(nullptr, [&steps] {
             ++steps;
             throw AppError("印刷できません");
         });
-        QVERIFY(helper.Answered());
+        QVERIFY(helper.answered());
         QCOMPARE(steps, 1);
         QCOMPARE(seen.text, QStringLiteral("印刷できません."));
         QCOMPARE(seen.icon, QMessageBox::Critical);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fonts.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 #include "NamePrompt.h"
 #include "PracticeControls.h"
 #include "TypeText.h"
@@ -43,32 +43,31 @@ Q_DECLARE_METATYPE(Finish)
 class TestNamePrompt : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
+    void initTestCase() { installFontSubstitutions(); }
 
     void opensWithTheNameSelected()
     {
         Seen seen;
-        ModalAnswer<NamePrompt> helper(
-            [&seen](NamePrompt* box) {
-                // Keys go to the active window, which the box becomes a moment
-                // after it shows.
-                seen.active = QTest::qWaitForWindowActive(box);
-                seen.title = box->windowTitle();
-                seen.prompt = Control<QLabel>(box, "promptLabel")->text();
-                seen.text = Control<QLineEdit>(box, "nameEdit")->text();
-                seen.selected = Control<QLineEdit>(box, "nameEdit")->selectedText();
-                seen.editHasFocus = QApplication::focusWidget() == Control<QLineEdit>(box, "nameEdit");
-                seen.maxLength = Control<QLineEdit>(box, "nameEdit")->maxLength();
-                seen.okText = Control<QPushButton>(box, "okButton")->text();
-                seen.okIsDefault = Control<QPushButton>(box, "okButton")->isDefault();
-                seen.cancelText = Control<QPushButton>(box, "cancelButton")->text();
-                seen.flags = box->windowFlags();
-                seen.offCentre = (box->frameGeometry().center() - box->screen()->virtualGeometry().center())
-                                     .manhattanLength();
-                box->reject();
-            });
-        AskPupilName(nullptr, kComputer);
-        QVERIFY(helper.Answered());
+        ModalAnswer<NamePrompt> helper([&seen](NamePrompt* box) {
+            // Keys go to the active window, which the box becomes a moment
+            // after it shows.
+            seen.active = QTest::qWaitForWindowActive(box);
+            seen.title = box->windowTitle();
+            seen.prompt = control<QLabel>(box, "promptLabel")->text();
+            seen.text = control<QLineEdit>(box, "nameEdit")->text();
+            seen.selected = control<QLineEdit>(box, "nameEdit")->selectedText();
+            seen.editHasFocus = QApplication::focusWidget() == control<QLineEdit>(box, "nameEdit");
+            seen.maxLength = control<QLineEdit>(box, "nameEdit")->maxLength();
+            seen.okText = control<QPushButton>(box, "okButton")->text();
+            seen.okIsDefault = control<QPushButton>(box, "okButton")->isDefault();
+            seen.cancelText = control<QPushButton>(box, "cancelButton")->text();
+            seen.flags = box->windowFlags();
+            seen.offCentre =
+                (box->frameGeometry().center() - box->screen()->virtualGeometry().center()).manhattanLength();
+            box->reject();
+        });
+        askPupilName(nullptr, kComputer);
+        QVERIFY(helper.answered());
 
         QVERIFY(seen.active);
         QCOMPARE(seen.title, QStringLiteral("名前の入力"));
@@ -97,16 +96,18 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const QString hanako = QStringLiteral("やまだ　はなこ");
-        QTest::newRow("OK after adding to the name") << int(Qt::Key_End) << QStringLiteral("-2") << Finish::Ok << kComputer + QStringLiteral("-2");
+        QTest::newRow("OK after adding to the name")
+            << int(Qt::Key_End) << QStringLiteral("-2") << Finish::Ok << kComputer + QStringLiteral("-2");
         QTest::newRow("OK after typing over the name") << 0 << hanako << Finish::Ok << hanako;
-        QTest::newRow("Enter after typing over the name") << 0 << QStringLiteral("taro") << Finish::Enter << QStringLiteral("taro");
+        QTest::newRow("Enter after typing over the name")
+            << 0 << QStringLiteral("taro") << Finish::Enter << QStringLiteral("taro");
         QTest::newRow("Enter on the name as offered") << 0 << QString() << Finish::Enter << kComputer;
         QTest::newRow("OK on an emptied box") << int(Qt::Key_Backspace) << QString() << Finish::Ok << QString();
         QTest::newRow("キャンセル after typing") << 0 << hanako << Finish::Cancel << kComputer;
         QTest::newRow("Esc after typing") << 0 << hanako << Finish::Escape << kComputer;
         QTest::newRow("close box after typing") << 0 << hanako << Finish::CloseBox << kComputer;
-        QTest::newRow("a name longer than the box takes") << 0 << QString(300, QLatin1Char('a')) << Finish::Ok
-                                                          << QString(255, QLatin1Char('a'));
+        QTest::newRow("a name longer than the box takes")
+            << 0 << QString(300, QLatin1Char('a')) << Finish::Ok << QString(255, QLatin1Char('a'));
     }
 
     void answers()
@@ -118,37 +119,36 @@ private slots:
 
         bool active = false;
         bool leftOpen = false;
-        ModalAnswer<NamePrompt> helper(
-            [&](NamePrompt* box) {
-                active = QTest::qWaitForWindowActive(box);
-                QWidget* keys = box->focusWidget();
-                if (firstKey)
-                    QTest::keyClick(keys, Qt::Key(firstKey));
-                TypeText(keys, typed);
-                switch (finish) {
-                case Finish::Ok:
-                    QTest::mouseClick(Control<QPushButton>(box, "okButton"), Qt::LeftButton);
-                    break;
-                case Finish::Enter:
-                    QTest::keyClick(keys, Qt::Key_Return);
-                    break;
-                case Finish::Cancel:
-                    QTest::mouseClick(Control<QPushButton>(box, "cancelButton"), Qt::LeftButton);
-                    break;
-                case Finish::Escape:
-                    QTest::keyClick(keys, Qt::Key_Escape);
-                    break;
-                case Finish::CloseBox:
-                    // The way of a click on the title bar's close box.
-                    box->windowHandle()->close();
-                    break;
-                }
-                leftOpen = box->isVisible();
-                if (leftOpen)
-                    box->reject();
-            });
-        const QString name = AskPupilName(nullptr, kComputer);
-        QVERIFY(helper.Answered());
+        ModalAnswer<NamePrompt> helper([&](NamePrompt* box) {
+            active = QTest::qWaitForWindowActive(box);
+            QWidget* keys = box->focusWidget();
+            if (firstKey)
+                QTest::keyClick(keys, Qt::Key(firstKey));
+            typeText(keys, typed);
+            switch (finish) {
+            case Finish::Ok:
+                QTest::mouseClick(control<QPushButton>(box, "okButton"), Qt::LeftButton);
+                break;
+            case Finish::Enter:
+                QTest::keyClick(keys, Qt::Key_Return);
+                break;
+            case Finish::Cancel:
+                QTest::mouseClick(control<QPushButton>(box, "cancelButton"), Qt::LeftButton);
+                break;
+            case Finish::Escape:
+                QTest::keyClick(keys, Qt::Key_Escape);
+                break;
+            case Finish::CloseBox:
+                // The way of a click on the title bar's close box.
+                box->windowHandle()->close();
+                break;
+            }
+            leftOpen = box->isVisible();
+            if (leftOpen)
+                box->reject();
+        });
+        const QString name = askPupilName(nullptr, kComputer);
+        QVERIFY(helper.answered());
         QVERIFY(active);
         QVERIFY(!leftOpen);
         QCOMPARE(name, expected);

@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace {
-QAbstractButton* ButtonCalled(QMessageBox* box, const QString& caption)
+QAbstractButton* buttonCalled(QMessageBox* box, const QString& caption)
 {
     for (QAbstractButton* b : box->buttons())
         if (b->text() == caption)
@@ -16,20 +16,10 @@ QAbstractButton* ButtonCalled(QMessageBox* box, const QString& caption)
 }
 }  // namespace
 
-class TestPracticeQuit : public QObject {
+class TestPracticeQuit : public PracticeTest {
     Q_OBJECT
 
-    std::unique_ptr<PracticeFixture> fixture;
-
 private slots:
-    void initTestCase() { PrepareLook(); }
-    void init()
-    {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-    }
-    void cleanup() { fixture.reset(); }
-
     void quitQuestion_data()
     {
         QTest::addColumn<QString>("answer");
@@ -47,11 +37,11 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, quits);
-        const PracticeControls& f = fixture->practice;
+        const PracticeControls& f = m_fixture->practice;
         f.startButton->click();
         f.quotientEdit->setText(QStringLiteral("3"));
-        const int shownProblem = fixture->Run().ShownNumber();
-        QSignalSpy closed(&fixture->program.Practice(), &PracticeWindow::closed);
+        const int shownProblem = m_fixture->run().shownNumber();
+        QSignalSpy closed(&m_fixture->program.practice(), &PracticeWindow::closed);
 
         QString title, text, defaultCaption;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -65,24 +55,24 @@ private slots:
             if (box->defaultButton())
                 defaultCaption = box->defaultButton()->text();
             if (answer == QLatin1String("yes"))
-                QTest::mouseClick(ButtonCalled(box, QStringLiteral("はい(&Y)")), Qt::LeftButton);
+                QTest::mouseClick(buttonCalled(box, QStringLiteral("はい(&Y)")), Qt::LeftButton);
             else if (answer == QLatin1String("no"))
-                QTest::mouseClick(ButtonCalled(box, QStringLiteral("いいえ(&N)")), Qt::LeftButton);
+                QTest::mouseClick(buttonCalled(box, QStringLiteral("いいえ(&N)")), Qt::LeftButton);
             else if (answer == QLatin1String("enter"))
-                QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+                QTest::keyClick(keyTarget(box), Qt::Key_Return);
             else if (answer == QLatin1String("esc"))
-                QTest::keyClick(KeyTarget(box), Qt::Key_Escape);
+                QTest::keyClick(keyTarget(box), Qt::Key_Escape);
             else if (answer == QLatin1String("alt-y"))
-                QTest::keyClick(KeyTarget(box), Qt::Key_Y, Qt::AltModifier);
+                QTest::keyClick(keyTarget(box), Qt::Key_Y, Qt::AltModifier);
             else if (answer == QLatin1String("alt-n"))
-                QTest::keyClick(KeyTarget(box), Qt::Key_N, Qt::AltModifier);
+                QTest::keyClick(keyTarget(box), Qt::Key_N, Qt::AltModifier);
             else
                 box->close();
         });
         f.quitButton->setFocus();
         QTest::keyClick(f.quitButton, Qt::Key_Return);
 
-        QVERIFY(helper.Answered());
+        QVERIFY(helper.answered());
         QCOMPARE(title, QStringLiteral("確認"));
         QCOMPARE(text, QStringLiteral("本当に終了しますか"));
         QCOMPARE(icon, QMessageBox::Question);
@@ -93,19 +83,19 @@ private slots:
         QCOMPARE(f.window->isVisible(), !quits);
         if (!quits) {
             // Everything stays as it was.
-            QCOMPARE(fixture->Run().ShownNumber(), shownProblem);
+            QCOMPARE(m_fixture->run().shownNumber(), shownProblem);
             QCOMPARE(f.quotientEdit->text(), QStringLiteral("3"));
         }
     }
 
     void closeBoxQuitsWithoutAsking()
     {
-        fixture->dialogs.closeEveryDialog = true;
-        QSignalSpy closed(&fixture->program.Practice(), &PracticeWindow::closed);
-        fixture->practice.window->close();
+        m_fixture->dialogs.closeEveryDialog = true;
+        QSignalSpy closed(&m_fixture->program.practice(), &PracticeWindow::closed);
+        m_fixture->practice.window->close();
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!fixture->practice.window->isVisible());
-        QVERIFY(fixture->dialogs.seen.empty());
+        QVERIFY(!m_fixture->practice.window->isVisible());
+        QVERIFY(m_fixture->dialogs.seen.empty());
     }
 };
 

@@ -2,9 +2,9 @@
 // The run as a whole on the practice window: passing a problem over,
 // starting over, a check with no problem shown, and the end of a full run.
 #include "MessageBoxes.h"
+#include "PracticeFixture.h"
 #include "RightAnswerDialog.h"
 #include "WrongAnswerDialog.h"
-#include "PracticeFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +22,7 @@ const QString kWrongAnswerDialog = QString::fromLatin1(WrongAnswerDialog::static
 // The way a check is asked for.
 enum class Check { Button, EnterInRemainder };
 
-void AskForCheck(const PracticeControls& f, Check how)
+void askForCheck(const PracticeControls& f, Check how)
 {
     if (how == Check::Button) {
         QTest::mouseClick(f.checkButton, Qt::LeftButton);
@@ -32,7 +32,7 @@ void AskForCheck(const PracticeControls& f, Check how)
     }
 }
 
-void AllEntriesEmpty(const PracticeControls& f)
+void allEntriesEmpty(const PracticeControls& f)
 {
     for (QLineEdit* e : {f.dividendField, f.divisorField, f.quotientEdit, f.remainderEdit})
         QVERIFY2(e->text().isEmpty(), qPrintable(e->accessibleName()));
@@ -41,49 +41,39 @@ void AllEntriesEmpty(const PracticeControls& f)
 
 Q_DECLARE_METATYPE(Check)
 
-class TestPracticeRun : public QObject {
+class TestPracticeRun : public PracticeTest {
     Q_OBJECT
-
-    std::unique_ptr<PracticeFixture> fixture;
 
     // Answers the problem shown through the check button, right or wrong; the
     // verdict is closed by the dialog log.
-    void Answer(bool right)
+    void answer(bool right)
     {
-        const Problem& p = fixture->Shown();
-        fixture->practice.quotientEdit->setText(QString::number(right ? p.quotient : p.quotient % 9 + 1));
-        fixture->practice.remainderEdit->setText(QString::number(p.remainder));
-        fixture->practice.checkButton->click();
+        const Problem& p = m_fixture->shown();
+        m_fixture->practice.quotientEdit->setText(QString::number(right ? p.quotient : p.quotient % 9 + 1));
+        m_fixture->practice.remainderEdit->setText(QString::number(p.remainder));
+        m_fixture->practice.checkButton->click();
     }
 
 private slots:
-    void initTestCase() { PrepareLook(); }
-    void init()
-    {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-    }
-    void cleanup() { fixture.reset(); }
-
     void passingOver()
     {
-        const PracticeControls& f = fixture->practice;
+        const PracticeControls& f = m_fixture->practice;
         QTest::mouseClick(f.startButton, Qt::LeftButton);
         f.quotientEdit->setText(QStringLiteral("3"));
         f.remainderEdit->setText(QStringLiteral("1"));
         QTest::mouseClick(f.startButton, Qt::LeftButton);
 
-        QCOMPARE(fixture->Run().ShownNumber(), 2);
-        QCOMPARE(fixture->Answered(1).enteredQuotient, kEmptyMark);
-        QCOMPARE(fixture->Answered(1).enteredRemainder, kEmptyMark);
-        QCOMPARE(fixture->Run().AnsweredCount(), 1);
-        QVERIFY(!fixture->Answered(1).AnsweredRight());
-        QCOMPARE(f.dividendField->text(), QString::number(fixture->Shown().dividend));
+        QCOMPARE(m_fixture->run().shownNumber(), 2);
+        QCOMPARE(m_fixture->answered(1).enteredQuotient, kEmptyMark);
+        QCOMPARE(m_fixture->answered(1).enteredRemainder, kEmptyMark);
+        QCOMPARE(m_fixture->run().answeredCount(), 1);
+        QVERIFY(!m_fixture->answered(1).answeredRight());
+        QCOMPARE(f.dividendField->text(), QString::number(m_fixture->shown().dividend));
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("2"));
         // What the pupil had typed stays.
         QCOMPARE(f.quotientEdit->text(), QStringLiteral("3"));
         QCOMPARE(f.remainderEdit->text(), QStringLiteral("1"));
-        QVERIFY(fixture->dialogs.seen.empty());
+        QVERIFY(m_fixture->dialogs.seen.empty());
     }
 
     // A digit left in the quotient entry when the start button passes the
@@ -91,19 +81,19 @@ private slots:
     // typed after.
     void leftoverQuotientIsTypedOver()
     {
-        const PracticeControls& f = fixture->practice;
+        const PracticeControls& f = m_fixture->practice;
         QTest::mouseClick(f.startButton, Qt::LeftButton);
         QTest::keyClick(f.quotientEdit, '5');
         QTest::mouseClick(f.startButton, Qt::LeftButton);
-        QCOMPARE(fixture->Run().ShownNumber(), 2);
+        QCOMPARE(m_fixture->run().shownNumber(), 2);
         QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
         QTest::keyClick(f.quotientEdit, '7');
         QCOMPARE(f.quotientEdit->text(), QStringLiteral("7"));
         QTest::keyClick(f.quotientEdit, Qt::Key_Return);
-        auto verdict = PressEnterInNext<VerdictDialog>();
+        auto verdict = pressEnterInNext<VerdictDialog>();
         QTest::keyClick(f.remainderEdit, Qt::Key_Return);
-        QVERIFY(verdict.Answered());
-        QCOMPARE(fixture->Answered(2).enteredQuotient, 7);
+        QVERIFY(verdict.answered());
+        QCOMPARE(m_fixture->answered(2).enteredQuotient, 7);
     }
 
     // The start button reseeds from the time of day it is pressed at: the
@@ -111,16 +101,16 @@ private slots:
     // whatever came before.
     void startReseedsFromTheClock()
     {
-        const PracticeControls& f = fixture->practice;
-        fixture->dialogs.closeEveryDialog = true;
+        const PracticeControls& f = m_fixture->practice;
+        m_fixture->dialogs.closeEveryDialog = true;
         const auto runStartedAt = [&](TimeOfDay now) {
-            fixture->now = now;
+            m_fixture->now = now;
             QTest::mouseClick(f.startOverButton, Qt::LeftButton);
             QTest::mouseClick(f.startButton, Qt::LeftButton);
             QStringList run;
             for (int n = 0; n < 20; ++n) {
                 run << f.dividendField->text() + QLatin1Char('/') + f.divisorField->text();
-                Answer(true);
+                answer(true);
             }
             return run;
         };
@@ -133,11 +123,11 @@ private slots:
 
     void startingOver()
     {
-        const PracticeControls& f = fixture->practice;
-        fixture->dialogs.closeEveryDialog = true;
+        const PracticeControls& f = m_fixture->practice;
+        m_fixture->dialogs.closeEveryDialog = true;
         QTest::mouseClick(f.startButton, Qt::LeftButton);
-        Answer(true);
-        Answer(false);
+        answer(true);
+        answer(false);
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("3"));
         QCOMPARE(f.rightCountLabel->text(), QStringLiteral("1"));
         f.quotientEdit->setText(QStringLiteral("2"));
@@ -145,15 +135,15 @@ private slots:
 
         QTest::mouseClick(f.startOverButton, Qt::LeftButton);
 
-        AllEntriesEmpty(fixture->practice);
+        allEntriesEmpty(m_fixture->practice);
         // The tallies keep their numbers until the next problem is drawn.
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("3"));
         QCOMPARE(f.rightCountLabel->text(), QStringLiteral("1"));
-        QCOMPARE(fixture->Run().ShownNumber(), 0);
-        QCOMPARE(fixture->Run().RightCount(), 0);
-        QVERIFY(fixture->Run().Answered().empty());
-        QVERIFY(!fixture->Run().ShownProblem().has_value());
-        QCOMPARE(fixture->dialogs.seen.size(), std::size_t{2});
+        QCOMPARE(m_fixture->run().shownNumber(), 0);
+        QCOMPARE(m_fixture->run().rightCount(), 0);
+        QVERIFY(m_fixture->run().answered().empty());
+        QVERIFY(!m_fixture->run().shownProblem().has_value());
+        QCOMPARE(m_fixture->dialogs.seen.size(), std::size_t{2});
 
         QTest::mouseClick(f.startButton, Qt::LeftButton);
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("1"));
@@ -177,8 +167,8 @@ private slots:
         QFETCH(bool, afterStartOver);
         QFETCH(Check, how);
         QFETCH(QString, quotient);
-        const PracticeControls& f = fixture->practice;
-        fixture->dialogs.closeEveryDialog = true;
+        const PracticeControls& f = m_fixture->practice;
+        m_fixture->dialogs.closeEveryDialog = true;
         if (afterStartOver) {
             QTest::mouseClick(f.startButton, Qt::LeftButton);
             QTest::mouseClick(f.startOverButton, Qt::LeftButton);
@@ -186,49 +176,49 @@ private slots:
         f.quotientEdit->setText(quotient);
         f.remainderEdit->setText(QStringLiteral("2"));
 
-        AskForCheck(fixture->practice, how);
+        askForCheck(m_fixture->practice, how);
 
-        QCOMPARE(fixture->dialogs.seen.size(), std::size_t{1});
-        const SeenDialog& seen = fixture->dialogs.seen.front();
+        QCOMPARE(m_fixture->dialogs.seen.size(), std::size_t{1});
+        const SeenDialog& seen = m_fixture->dialogs.seen.front();
         QCOMPARE(seen.className, QStringLiteral("QMessageBox"));
         QCOMPARE(seen.text, kPressStart);
-        QCOMPARE(seen.title, AppTitle());
+        QCOMPARE(seen.title, appTitle());
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons.size(), 1);
         // Nothing judged, stored or drawn.
-        QCOMPARE(fixture->Run().ShownNumber(), 0);
-        QCOMPARE(fixture->Run().RightCount(), 0);
-        QVERIFY(fixture->Run().Answered().empty());
-        QVERIFY(!fixture->Run().ShownProblem().has_value());
-        QCOMPARE(fixture->beeps, 0);
+        QCOMPARE(m_fixture->run().shownNumber(), 0);
+        QCOMPARE(m_fixture->run().rightCount(), 0);
+        QVERIFY(m_fixture->run().answered().empty());
+        QVERIFY(!m_fixture->run().shownProblem().has_value());
+        QCOMPARE(m_fixture->beeps, 0);
         QCOMPARE(f.quotientEdit->text(), quotient);
         QCOMPARE(f.remainderEdit->text(), QStringLiteral("2"));
     }
 
     void fullRunOfAnswers()
     {
-        const PracticeControls& f = fixture->practice;
-        fixture->dialogs.closeEveryDialog = true;
+        const PracticeControls& f = m_fixture->practice;
+        m_fixture->dialogs.closeEveryDialog = true;
         QTest::mouseClick(f.startButton, Qt::LeftButton);
         int rights = 0;
         for (int n = 1; n <= Drill::kMaxProblems; ++n) {
-            QCOMPARE(fixture->Run().ShownNumber(), n);
+            QCOMPARE(m_fixture->run().shownNumber(), n);
             const bool right = n % 3 != 0;
             rights += right ? 1 : 0;
-            Answer(right);
+            answer(right);
         }
         // Every answer had its verdict, and the run ended with the message.
-        QCOMPARE(fixture->dialogs.Count(kRightAnswerDialog), rights);
-        QCOMPARE(fixture->dialogs.Count(kWrongAnswerDialog), Drill::kMaxProblems - rights);
-        QCOMPARE(fixture->dialogs.seen.back().text, kRunFull);
-        QCOMPARE(fixture->dialogs.seen.back().icon, QMessageBox::NoIcon);
-        QCOMPARE(fixture->dialogs.seen.back().title, AppTitle());
-        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
-        QCOMPARE(fixture->Run().RightCount(), rights);
-        QCOMPARE(fixture->Run().AnsweredCount(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->dialogs.count(kRightAnswerDialog), rights);
+        QCOMPARE(m_fixture->dialogs.count(kWrongAnswerDialog), Drill::kMaxProblems - rights);
+        QCOMPARE(m_fixture->dialogs.seen.back().text, kRunFull);
+        QCOMPARE(m_fixture->dialogs.seen.back().icon, QMessageBox::NoIcon);
+        QCOMPARE(m_fixture->dialogs.seen.back().title, appTitle());
+        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->run().rightCount(), rights);
+        QCOMPARE(m_fixture->run().answeredCount(), Drill::kMaxProblems);
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
         QCOMPARE(f.rightCountLabel->text(), QString::number(rights));
-        AllEntriesEmpty(fixture->practice);
+        allEntriesEmpty(m_fixture->practice);
         // The tally shows all three digits.
         QVERIFY(f.problemCountLabel->width() >= f.problemCountLabel->sizeHint().width());
     }
@@ -243,47 +233,47 @@ private slots:
     void afterTheFullRun()
     {
         QFETCH(bool, lastAnswered);
-        const PracticeControls& f = fixture->practice;
-        fixture->dialogs.closeEveryDialog = true;
+        const PracticeControls& f = m_fixture->practice;
+        m_fixture->dialogs.closeEveryDialog = true;
         for (int n = 1; n <= Drill::kMaxProblems; ++n)
             f.startButton->click();
-        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
-        QVERIFY(fixture->dialogs.seen.empty());
+        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
+        QVERIFY(m_fixture->dialogs.seen.empty());
         if (lastAnswered)
-            Answer(true);
+            answer(true);
         else
             f.startButton->click();
-        QCOMPARE(fixture->dialogs.seen.back().text, kRunFull);
-        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->dialogs.seen.back().text, kRunFull);
+        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
         QCOMPARE(f.rightCountLabel->text(), lastAnswered ? QStringLiteral("1") : QStringLiteral("0"));
-        AllEntriesEmpty(fixture->practice);
-        const Problem last = fixture->Answered(Drill::kMaxProblems);
-        const std::size_t shown = fixture->dialogs.seen.size();
+        allEntriesEmpty(m_fixture->practice);
+        const Problem last = m_fixture->answered(Drill::kMaxProblems);
+        const std::size_t shown = m_fixture->dialogs.seen.size();
 
         // Every further check, and the start button, only repeat the message.
         f.quotientEdit->setText(QStringLiteral("5"));
         f.remainderEdit->setText(QStringLiteral("1"));
-        AskForCheck(fixture->practice, Check::Button);
-        AskForCheck(fixture->practice, Check::EnterInRemainder);
+        askForCheck(m_fixture->practice, Check::Button);
+        askForCheck(m_fixture->practice, Check::EnterInRemainder);
         f.startButton->click();
-        QCOMPARE(fixture->dialogs.seen.size(), shown + 3);
+        QCOMPARE(m_fixture->dialogs.seen.size(), shown + 3);
         for (std::size_t i = shown; i < shown + 3; ++i)
-            QCOMPARE(fixture->dialogs.seen[i].text, kRunFull);
-        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
-        QCOMPARE(fixture->Run().RightCount(), lastAnswered ? 1 : 0);
-        QCOMPARE(fixture->Answered(Drill::kMaxProblems), last);
-        QCOMPARE(fixture->beeps, 0);
+            QCOMPARE(m_fixture->dialogs.seen[i].text, kRunFull);
+        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->run().rightCount(), lastAnswered ? 1 : 0);
+        QCOMPARE(m_fixture->answered(Drill::kMaxProblems), last);
+        QCOMPARE(m_fixture->beeps, 0);
 
         // Until the pupil starts over.
         f.startOverButton->click();
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
-        QCOMPARE(fixture->Run().ShownNumber(), 0);
+        QCOMPARE(m_fixture->run().shownNumber(), 0);
         f.startButton->click();
-        QCOMPARE(fixture->Run().ShownNumber(), 1);
+        QCOMPARE(m_fixture->run().shownNumber(), 1);
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("1"));
-        QCOMPARE(f.dividendField->text(), QString::number(fixture->Shown().dividend));
-        QCOMPARE(fixture->dialogs.seen.size(), shown + 3);
+        QCOMPARE(f.dividendField->text(), QString::number(m_fixture->shown().dividend));
+        QCOMPARE(m_fixture->dialogs.seen.size(), shown + 3);
     }
 };
 

@@ -6,9 +6,9 @@
 #include "PracticeFixture.h"
 
 #include <QFontInfo>
-#include <QImage>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -17,7 +17,7 @@
 
 namespace {
 
-QString TextOf(QWidget* w)
+QString textOf(QWidget* w)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return e->text();
@@ -37,7 +37,7 @@ struct Ink {
     int width() const { return left < 0 ? 0 : right - left + 1; }
 };
 
-Ink InkOf(const QImage& picture)
+Ink inkOf(const QImage& picture)
 {
     Ink ink;
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
@@ -57,38 +57,27 @@ Ink InkOf(const QImage& picture)
 
 }  // namespace
 
-class TestPracticeWindow : public QObject {
+class TestPracticeWindow : public PracticeTest {
     Q_OBJECT
 
-    std::unique_ptr<PracticeFixture> fixture;
-
 private slots:
-    void initTestCase() { PrepareLook(); }
-    void init()
-    {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-    }
-    void cleanup() { fixture.reset(); }
-
     // The control with this design id.
-    QWidget* ById(const QString& designId) const
-    {
-        return fixture->practice.window->findChild<QWidget*>(designId);
-    }
+    QWidget* byId(const QString& designId) const { return m_fixture->practice.window->findChild<QWidget*>(designId); }
 
     void window()
     {
-        QCOMPARE(fixture->practice.window->windowTitle(), QStringLiteral("もくぴた"));
-        QCOMPARE(fixture->practice.window->size(), QSize(469, 223));
-        QCOMPARE(fixture->practice.window->minimumSize(), QSize(469, 223));
-        QCOMPARE(fixture->practice.window->maximumSize(), QSize(469, 223));
-        QCOMPARE(QFontInfo(fixture->practice.window->font()).pixelSize(), 12);
-        QCOMPARE(fixture->practice.window->font().family(), kPGothic);
+        QCOMPARE(m_fixture->practice.window->windowTitle(), QStringLiteral("もくぴた"));
+        QCOMPARE(m_fixture->practice.window->size(), QSize(469, 223));
+        QCOMPARE(m_fixture->practice.window->minimumSize(), QSize(469, 223));
+        QCOMPARE(m_fixture->practice.window->maximumSize(), QSize(469, 223));
+        QCOMPARE(QFontInfo(m_fixture->practice.window->font()).pixelSize(), 12);
+        QCOMPARE(m_fixture->practice.window->font().family(), kPGothic);
         // Centred as a whole, give or take the frame the desktop draws round it.
-        const QPoint offCentre = fixture->practice.window->frameGeometry().center() - fixture->practice.window->screen()->availableGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
-        QCOMPARE(fixture->practice.panel->geometry(), QRect(0, 0, 469, 223));
+        const QPoint offCentre = m_fixture->practice.window->frameGeometry().center()
+                                 - m_fixture->practice.window->screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        QCOMPARE(m_fixture->practice.panel->geometry(), QRect(0, 0, 469, 223));
     }
 
     void controls_data()
@@ -128,10 +117,10 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        QWidget* w = ById(name);
+        QWidget* w = byId(name);
         QVERIFY(w);
-        QCOMPARE(w->parentWidget(), ById(parent));
-        QCOMPARE(TextOf(w), text);
+        QCOMPARE(w->parentWidget(), byId(parent));
+        QCOMPARE(textOf(w), text);
         QCOMPARE(w->pos(), geometry.topLeft());
         if (qobject_cast<QLabel*>(w)) {
             // A label takes at least its designed size and grows with its text.
@@ -169,7 +158,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, pixels);
         QFETCH(bool, bold);
-        QWidget* w = ById(name);
+        QWidget* w = byId(name);
         QCOMPARE(w->font().family(), family);
         QCOMPARE(w->font().pixelSize(), pixels);
         QCOMPARE(w->font().bold(), bold);
@@ -180,15 +169,19 @@ private slots:
 
     void colours()
     {
-        QCOMPARE(fixture->practice.quotientEdit->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 255));
-        QCOMPARE(fixture->practice.remainderEdit->palette().color(QPalette::Active, QPalette::Text), QColor(0x80, 0, 0));
-        QCOMPARE(fixture->practice.problemCountLabel->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(fixture->practice.rightCountLabel->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(m_fixture->practice.quotientEdit->palette().color(QPalette::Active, QPalette::Text),
+                 QColor(0, 0, 255));
+        QCOMPARE(m_fixture->practice.remainderEdit->palette().color(QPalette::Active, QPalette::Text),
+                 QColor(0x80, 0, 0));
+        QCOMPARE(m_fixture->practice.problemCountLabel->palette().color(QPalette::Active, QPalette::WindowText),
+                 QColor(255, 0, 0));
+        QCOMPARE(m_fixture->practice.rightCountLabel->palette().color(QPalette::Active, QPalette::WindowText),
+                 QColor(255, 0, 0));
     }
 
     void settings()
     {
-        const PracticeControls& f = fixture->practice;
+        const PracticeControls& f = m_fixture->practice;
         QVERIFY(!f.dividendField->isEnabled());
         QVERIFY(!f.divisorField->isEnabled());
         QVERIFY(f.quotientEdit->isEnabled());
@@ -207,10 +200,10 @@ private slots:
 
     void typingMoreThanTwoCharacters()
     {
-        QTest::keyClicks(fixture->practice.quotientEdit, QStringLiteral("123"));
-        QCOMPARE(fixture->practice.quotientEdit->text(), QStringLiteral("12"));
-        QTest::keyClicks(fixture->practice.remainderEdit, QStringLiteral("456"));
-        QCOMPARE(fixture->practice.remainderEdit->text(), QStringLiteral("45"));
+        QTest::keyClicks(m_fixture->practice.quotientEdit, QStringLiteral("123"));
+        QCOMPARE(m_fixture->practice.quotientEdit->text(), QStringLiteral("12"));
+        QTest::keyClicks(m_fixture->practice.remainderEdit, QStringLiteral("456"));
+        QCOMPARE(m_fixture->practice.remainderEdit->text(), QStringLiteral("45"));
     }
 
     void accessibleNames_data()
@@ -237,40 +230,41 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, accessible);
         QVERIFY(!accessible.isEmpty());
-        QCOMPARE(ById(name)->accessibleName(), accessible);
+        QCOMPARE(byId(name)->accessibleName(), accessible);
     }
 
     void startState()
     {
-        const PracticeControls& f = fixture->practice;
-        for (QLineEdit* e : {f.dividendField, f.divisorField, static_cast<QLineEdit*>(f.quotientEdit), static_cast<QLineEdit*>(f.remainderEdit)})
+        const PracticeControls& f = m_fixture->practice;
+        for (QLineEdit* e : {f.dividendField, f.divisorField, static_cast<QLineEdit*>(f.quotientEdit),
+                             static_cast<QLineEdit*>(f.remainderEdit)})
             QVERIFY(e->text().isEmpty());
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("0"));
         QCOMPARE(f.rightCountLabel->text(), QStringLiteral("0"));
         QCOMPARE(QApplication::focusWidget(), f.startButton);
-        QCOMPARE(fixture->Run().ShownNumber(), 0);
-        QCOMPARE(fixture->Run().RightCount(), 0);
+        QCOMPARE(m_fixture->run().shownNumber(), 0);
+        QCOMPARE(m_fixture->run().rightCount(), 0);
     }
 
     void creatingTheWindowResetsTheDrill()
     {
         Drill run;
-        run.DrawNext();
-        run.DrawNext();
-        QCOMPARE(run.ShownNumber(), 2);
+        run.drawNext();
+        run.drawNext();
+        QCOMPARE(run.shownNumber(), 2);
         PracticeDialogs dialogs{PrinterSource{}};
         const PracticeWindow window(run, dialogs, [] {});
-        QCOMPARE(run.ShownNumber(), 0);
-        QCOMPARE(run.RightCount(), 0);
-        QVERIFY(!run.ShownProblem().has_value());
+        QCOMPARE(run.shownNumber(), 0);
+        QCOMPARE(run.rightCount(), 0);
+        QVERIFY(!run.shownProblem().has_value());
     }
 
     void tabOrder()
     {
-        const PracticeControls& f = fixture->practice;
+        const PracticeControls& f = m_fixture->practice;
         // Edit1 and Edit2 are disabled, so they are skipped;
         // the remainder entry is reached from the quotient entry by Enter only.
-        const QWidget* expected[] = {f.startButton, f.quitButton, f.startOverButton, f.saveButton,
+        const QWidget* expected[] = {f.startButton, f.quitButton,    f.startOverButton, f.saveButton,
                                      f.checkButton, f.resultsButton, f.remainderEdit,   f.quotientEdit};
         f.quotientEdit->setFocus();
         QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
@@ -292,7 +286,7 @@ private slots:
     void remainderEntryKeepsItsTextUnselected()
     {
         QFETCH(bool, backwards);
-        const PracticeControls& f = fixture->practice;
+        const PracticeControls& f = m_fixture->practice;
         f.remainderEdit->setText(QStringLiteral("3"));
         if (backwards) {
             f.quotientEdit->setFocus();
@@ -313,18 +307,22 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("typed");
         // Any way in but a click selects the old text, so the digit replaces it.
-        QTest::newRow("focus set by the program") << "program" << "7";
-        QTest::newRow("Shift+Tab from the start button") << "backtab" << "7";
-        QTest::newRow("Tab from the remainder entry") << "tab" << "7";
+        QTest::newRow("focus set by the program") << "program"
+                                                  << "7";
+        QTest::newRow("Shift+Tab from the start button") << "backtab"
+                                                         << "7";
+        QTest::newRow("Tab from the remainder entry") << "tab"
+                                                      << "7";
         // A click puts the cursor where it lands: before the digit here.
-        QTest::newRow("click at the left edge") << "click" << "75";
+        QTest::newRow("click at the left edge") << "click"
+                                                << "75";
     }
 
     void quotientEntrySelectsItsTextOnEntry()
     {
         QFETCH(QString, how);
         QFETCH(QString, typed);
-        const PracticeControls& f = fixture->practice;
+        const PracticeControls& f = m_fixture->practice;
         f.quotientEdit->setText(QStringLiteral("5"));
         if (how == QLatin1String("program")) {
             f.startButton->setFocus();
@@ -355,43 +353,47 @@ private slots:
     {
         QFETCH(Qt::Key, key);
         QTest::keyClick(QApplication::focusWidget(), key);
-        QCOMPARE(fixture->Run().ShownNumber(), 1);
-        QCOMPARE(fixture->practice.dividendField->text(), QString::number(fixture->Shown().dividend));
-        QCOMPARE(QApplication::focusWidget(), fixture->practice.quotientEdit);
+        QCOMPARE(m_fixture->run().shownNumber(), 1);
+        QCOMPARE(m_fixture->practice.dividendField->text(), QString::number(m_fixture->shown().dividend));
+        QCOMPARE(QApplication::focusWidget(), m_fixture->practice.quotientEdit);
     }
 
     void startShowsTheFirstProblem()
     {
-        const PracticeControls& f = fixture->practice;
+        const PracticeControls& f = m_fixture->practice;
         QTest::mouseClick(f.startButton, Qt::LeftButton);
-        QCOMPARE(fixture->Run().ShownNumber(), 1);
-        QCOMPARE(f.dividendField->text(), QString::number(fixture->Shown().dividend));
-        QCOMPARE(f.divisorField->text(), QString::number(fixture->Shown().divisor));
+        QCOMPARE(m_fixture->run().shownNumber(), 1);
+        QCOMPARE(f.dividendField->text(), QString::number(m_fixture->shown().dividend));
+        QCOMPARE(f.divisorField->text(), QString::number(m_fixture->shown().divisor));
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("1"));
         QCOMPARE(f.rightCountLabel->text(), QStringLiteral("0"));
         QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
-        QVERIFY(fixture->dialogs.seen.empty());
+        QVERIFY(m_fixture->dialogs.seen.empty());
     }
 
     void bigNumbersShowWhole_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("two-digit dividend") << "Edit1" << "88";
-        QTest::newRow("divisor") << "Edit2" << "8";
-        QTest::newRow("two-digit quotient typed") << "Edit3" << "88";
-        QTest::newRow("two-digit remainder typed") << "Edit4" << "88";
+        QTest::newRow("two-digit dividend") << "Edit1"
+                                            << "88";
+        QTest::newRow("divisor") << "Edit2"
+                                 << "8";
+        QTest::newRow("two-digit quotient typed") << "Edit3"
+                                                  << "88";
+        QTest::newRow("two-digit remainder typed") << "Edit4"
+                                                   << "88";
     }
 
     void bigNumbersShowWhole()
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        auto* edit = qobject_cast<QLineEdit*>(ById(name));
+        auto* edit = qobject_cast<QLineEdit*>(byId(name));
         if (edit->isEnabled()) {
             edit->setFocus();
             QTest::keyClicks(edit, text);  // leaves the cursor after the number
-            edit->clearFocus();             // and the cursor itself out of the picture
+            edit->clearFocus();            // and the cursor itself out of the picture
         } else {
             edit->setText(text);
         }
@@ -406,8 +408,8 @@ private slots:
         wide.setFixedSize(400, edit->height());
         wide.setText(text);
         wide.show();
-        const Ink shown = InkOf(edit->grab().toImage());
-        const Ink whole = InkOf(wide.grab().toImage());
+        const Ink shown = inkOf(edit->grab().toImage());
+        const Ink whole = inkOf(wide.grab().toImage());
         QVERIFY(whole.width() > 10);
         QCOMPARE(shown.width(), whole.width());
         QVERIFY2(shown.left >= 2, "touches the left frame");

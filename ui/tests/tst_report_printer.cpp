@@ -20,16 +20,16 @@
 namespace {
 
 // A line shaped like the report's problem lines, numbered 1 to 500.
-QString ProblemLikeLine(int number)
+QString problemLikeLine(int number)
 {
     return QStringLiteral("[○](%1)23 ÷  5 =  4 あまり [ 3]     (%1)23 ÷  5 = [        ] あまり [        ]")
         .arg(number, 2);
 }
 
 // The memo's face, as the results window hands it over.
-QFont MemoFont()
+QFont memoFont()
 {
-    return PixelFont(kGothic, 19);
+    return pixelFont(kGothic, 19);
 }
 
 // A PDF file in a folder of its own, printed on an A4 portrait page.
@@ -37,7 +37,7 @@ struct PdfPrint {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("report.pdf"));
 
-    std::unique_ptr<QPrinter> Printer() const
+    std::unique_ptr<QPrinter> printer() const
     {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
@@ -57,11 +57,11 @@ struct PrintMeasure {
     double pointsPerPixel = 0;
 };
 
-PrintMeasure Measure(QPrinter& printer)
+PrintMeasure measureOf(QPrinter& printer)
 {
     printer.setFullPage(false);
     printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
-    QFont font = MemoFont();
+    QFont font = memoFont();
     font.setPointSize(14);
     const QFontMetrics metrics(font, &printer);
     return {metrics.lineSpacing(), printer.width(), printer.height(), 72.0 / printer.resolution()};
@@ -87,8 +87,8 @@ private slots:
 
 void TestReportPrinter::initTestCase()
 {
-    InstallFontSubstitutions();
-    const QString missing = MissingPopplerTool();
+    installFontSubstitutions();
+    const QString missing = missingPopplerTool();
     QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" (poppler-utils) is not installed")));
 }
 
@@ -96,17 +96,17 @@ void TestReportPrinter::fullRunFillsSeveralPagesInOrder()
 {
     QStringList report;
     for (int number = 1; number <= 500; ++number)
-        report << ProblemLikeLine(number);
+        report << problemLikeLine(number);
 
     PdfPrint pdf;
-    auto printer = pdf.Printer();
-    PrintLines(*printer, report, MemoFont());
+    auto printer = pdf.printer();
+    printLines(*printer, report, memoFont());
 
     // The rule, in the printer's own measure: a line has to end two line
     // heights above the bottom of the page.
-    auto fresh = pdf.Printer();
-    const PrintMeasure measure = Measure(*fresh);
-    QFont font = MemoFont();
+    auto fresh = pdf.printer();
+    const PrintMeasure measure = measureOf(*fresh);
+    QFont font = memoFont();
     font.setPointSize(14);
     QVERIFY2(QFontMetrics(font, fresh.get()).horizontalAdvance(report.last()) <= measure.pageWidth,
              "a problem line is expected to fit the A4 width here");
@@ -114,12 +114,12 @@ void TestReportPrinter::fullRunFillsSeveralPagesInOrder()
     const int expectedPages = (500 + linesPerPage - 1) / linesPerPage;
     QVERIFY(expectedPages > 1);
 
-    const PrintedPdf printed = ReadBack(pdf.path);
+    const PrintedPdf printed = readBack(pdf.path);
     QCOMPARE(printed.pages, expectedPages);
     QCOMPARE(printed.lines.size(), 500);
     for (int i = 0; i < 500; ++i) {
         const PrintedLine& line = printed.lines.at(i);
-        QCOMPARE(line.text, Words(report.at(i)));
+        QCOMPARE(line.text, wordsOf(report.at(i)));
         QCOMPARE(line.page, 1 + i / linesPerPage);
     }
 }
@@ -127,12 +127,12 @@ void TestReportPrinter::fullRunFillsSeveralPagesInOrder()
 void TestReportPrinter::startsAtTopLeftOfPrintableArea()
 {
     PdfPrint pdf;
-    auto printer = pdf.Printer();
+    auto printer = pdf.printer();
     // Margins left over from an earlier page set-up do not move the report.
     printer->setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Millimeter);
-    PrintLines(*printer, {QStringLiteral("TOPLEFT")}, MemoFont());
+    printLines(*printer, {QStringLiteral("TOPLEFT")}, memoFont());
 
-    const PrintedPdf printed = ReadBack(pdf.path);
+    const PrintedPdf printed = readBack(pdf.path);
     QCOMPARE(printed.lines.size(), 1);
     QVERIFY2(printed.lines[0].left < 1.0, qPrintable(QString::number(printed.lines[0].left)));
     QVERIFY2(printed.lines[0].top < 1.0, qPrintable(QString::number(printed.lines[0].top)));
@@ -151,10 +151,10 @@ void TestReportPrinter::wideLineContinuesOnNextLine()
     QFETCH(QString, wide);
 
     PdfPrint pdf;
-    auto printer = pdf.Printer();
-    PrintLines(*printer, {QStringLiteral("before"), wide, QStringLiteral("after")}, MemoFont());
+    auto printer = pdf.printer();
+    printLines(*printer, {QStringLiteral("before"), wide, QStringLiteral("after")}, memoFont());
 
-    const PrintedPdf printed = ReadBack(pdf.path);
+    const PrintedPdf printed = readBack(pdf.path);
     QCOMPARE(printed.pages, 1);
     QCOMPARE(printed.lines.size(), 4);
     QCOMPARE(printed.lines[0].text, QStringLiteral("before"));
@@ -193,12 +193,13 @@ void TestReportPrinter::emptyLinesKeepOneLineHeightEach()
     QFETCH(int, pitches);
 
     PdfPrint pdf;
-    auto printer = pdf.Printer();
-    PrintLines(*printer, QStringList{QStringLiteral("AAA"), QStringLiteral("BBB")} + between
-                             + QStringList{QStringLiteral("CCC")},
-               MemoFont());
+    auto printer = pdf.printer();
+    printLines(*printer,
+               QStringList{QStringLiteral("AAA"), QStringLiteral("BBB")} + between
+                   + QStringList{QStringLiteral("CCC")},
+               memoFont());
 
-    const PrintedPdf printed = ReadBack(pdf.path);
+    const PrintedPdf printed = readBack(pdf.path);
     QCOMPARE(printed.lines.size(), 3);
     QCOMPARE(printed.lines[2].text, QStringLiteral("CCC"));
     const double pitch = printed.lines[1].bottom - printed.lines[0].bottom;
@@ -210,13 +211,13 @@ void TestReportPrinter::emptyLinesKeepOneLineHeightEach()
 void TestReportPrinter::emptyReportPrintsOneEmptyUntitledPage()
 {
     PdfPrint pdf;
-    auto printer = pdf.Printer();
+    auto printer = pdf.printer();
     printer->setDocName(QStringLiteral("left over"));
-    PrintLines(*printer, {}, MemoFont());
+    printLines(*printer, {}, memoFont());
 
-    QCOMPARE(PageCount(pdf.path), 1);
-    QCOMPARE(LayoutText(pdf.path).trimmed(), QString());
-    const QString info = Tool(QStringLiteral("pdfinfo"), {pdf.path});
+    QCOMPARE(pageCount(pdf.path), 1);
+    QCOMPARE(layoutText(pdf.path).trimmed(), QString());
+    const QString info = tool(QStringLiteral("pdfinfo"), {pdf.path});
     QVERIFY2(!QRegularExpression(QStringLiteral("^Title:[ \\t]*\\S"), QRegularExpression::MultilineOption)
                   .match(info)
                   .hasMatch(),
@@ -226,19 +227,21 @@ void TestReportPrinter::emptyReportPrintsOneEmptyUntitledPage()
 void TestReportPrinter::printsInFixedPitchFaceAt14Points()
 {
     PdfPrint pdf;
-    auto printer = pdf.Printer();
-    PrintLines(*printer, {QStringLiteral("0123456789"), QStringLiteral("あいうえお")}, MemoFont());
+    auto printer = pdf.printer();
+    printLines(*printer, {QStringLiteral("0123456789"), QStringLiteral("あいうえお")}, memoFont());
 
-    const QString fonts = Tool(QStringLiteral("pdffonts"), {pdf.path});
+    const QString fonts = tool(QStringLiteral("pdffonts"), {pdf.path});
     const QStringList faces = fonts.split(u'\n').filter(QStringLiteral("IPA"));
     QVERIFY2(faces.size() == 1, qPrintable(fonts));
     // name (a subset tag in front, if any), type, encoding, then emb sub uni.
     const QRegularExpressionMatch face =
-        QRegularExpression(QStringLiteral("^(?:[A-Z]{6}\\+)?IPAGothic\\s.*\\s(yes|no)\\s+(?:yes|no)\\s+(?:yes|no)\\s+\\d+\\s+\\d+\\s*$"))
+        QRegularExpression(
+            QStringLiteral(
+                "^(?:[A-Z]{6}\\+)?IPAGothic\\s.*\\s(yes|no)\\s+(?:yes|no)\\s+(?:yes|no)\\s+\\d+\\s+\\d+\\s*$"))
             .match(faces[0]);
     QVERIFY2(face.hasMatch() && face.captured(1) == u"yes", qPrintable(fonts));
 
-    const PrintedPdf printed = ReadBack(pdf.path);
+    const PrintedPdf printed = readBack(pdf.path);
     QCOMPARE(printed.lines.size(), 2);
     // At 14 points a half-width digit is 7 points wide and a kana 14.
     QVERIFY2(std::abs(printed.lines[0].right - printed.lines[0].left - 70.0) < 0.5,
@@ -246,7 +249,7 @@ void TestReportPrinter::printsInFixedPitchFaceAt14Points()
     QVERIFY2(std::abs(printed.lines[1].right - printed.lines[1].left - 70.0) < 0.5,
              qPrintable(QString::number(printed.lines[1].right - printed.lines[1].left)));
     // Lines follow at the face's line spacing at 14 points.
-    const PrintMeasure measure = Measure(*pdf.Printer());
+    const PrintMeasure measure = measureOf(*pdf.printer());
     const double pitch = printed.lines[1].bottom - printed.lines[0].bottom;
     QVERIFY2(std::abs(pitch - measure.lineHeight * measure.pointsPerPixel) < 0.1,
              qPrintable(QStringLiteral("pitch %1").arg(pitch)));
@@ -256,11 +259,11 @@ void TestReportPrinter::printsInFixedPitchFaceAt14Points()
 void TestReportPrinter::printerThatCannotBeOpened()
 {
     PdfPrint pdf;
-    auto printer = pdf.Printer();
+    auto printer = pdf.printer();
     const QString unwritable = pdf.dir.filePath(QStringLiteral("no such folder/report.pdf"));
     printer->setOutputFileName(unwritable);
     try {
-        PrintLines(*printer, {QStringLiteral("line")}, MemoFont());
+        printLines(*printer, {QStringLiteral("line")}, memoFont());
         QFAIL("printing went ahead");
     } catch (const AppError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("選択したプリンタは有効ではありません"));

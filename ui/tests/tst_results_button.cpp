@@ -20,70 +20,60 @@ struct Opened {
 
 // Answers the name prompt with `answer`, then looks at the results window
 // and closes it with its close box.
-ModalAnswer<NamePrompt> AnswerNamePrompt(const std::function<void(NamePrompt*)>& answer, Opened& opened,
+ModalAnswer<NamePrompt> answerNamePrompt(const std::function<void(NamePrompt*)>& answer, Opened& opened,
                                          std::shared_ptr<ModalAnswer<ResultsWindow>>& results)
 {
     return ModalAnswer<NamePrompt>([&, answer](NamePrompt* prompt) {
         results = std::make_shared<ModalAnswer<ResultsWindow>>([&](ResultsWindow* window) {
             opened.shown = true;
-            opened.lines = window->ShownLines();
+            opened.lines = window->shownLines();
             window->close();
         });
         answer(prompt);
     });
 }
 
-QLineEdit* NameEdit(NamePrompt* prompt)
+QLineEdit* nameEdit(NamePrompt* prompt)
 {
-    return Control<QLineEdit>(prompt, "nameEdit");
+    return control<QLineEdit>(prompt, "nameEdit");
 }
 
 // The computer's name as the system itself gives it (uname), cut to 15
 // characters as a desktop computer name is: what the prompt must offer.
-QString SystemComputerName()
+QString systemComputerName()
 {
     return QSysInfo::machineHostName().left(15);
 }
 
-void TypeNameAndPressOk(NamePrompt* prompt)
+void typeNameAndPressOk(NamePrompt* prompt)
 {
-    NameEdit(prompt)->setText(QStringLiteral("はなこ"));
-    QTest::keyClick(NameEdit(prompt), Qt::Key_Return);
+    nameEdit(prompt)->setText(QStringLiteral("はなこ"));
+    QTest::keyClick(nameEdit(prompt), Qt::Key_Return);
 }
 
 }  // namespace
 
-class TestResultsButton : public QObject {
+class TestResultsButton : public PracticeTest {
     Q_OBJECT
 
-    std::unique_ptr<PracticeFixture> fixture;
-
-    Opened OpenResults(const std::function<void(NamePrompt*)>& answer)
+    Opened openResults(const std::function<void(NamePrompt*)>& answer)
     {
         Opened opened;
         std::shared_ptr<ModalAnswer<ResultsWindow>> results;
-        auto prompt = AnswerNamePrompt(answer, opened, results);
-        QTest::mouseClick(fixture->practice.resultsButton, Qt::LeftButton);
-        [&] { QVERIFY(prompt.Answered()); }();
+        auto prompt = answerNamePrompt(answer, opened, results);
+        QTest::mouseClick(m_fixture->practice.resultsButton, Qt::LeftButton);
+        [&] { QVERIFY(prompt.answered()); }();
         return opened;
     }
 
 private slots:
-    void initTestCase() { PrepareLook(); }
-    void init()
-    {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-    }
-    void cleanup() { fixture.reset(); }
-
     void playedRunFillsTheReport()
     {
-        fixture->PlayTwoAnswersByKeys();
-        const Opened opened = OpenResults(TypeNameAndPressOk);
+        m_fixture->playTwoAnswersByKeys();
+        const Opened opened = openResults(typeNameAndPressOk);
         QVERIFY(opened.shown);
-        QCOMPARE(opened.lines, TwoAnswersReport(QStringLiteral("はなこ")));
-        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
+        QCOMPARE(opened.lines, twoAnswersReport(QStringLiteral("はなこ")));
+        QCOMPARE(m_fixture->dialogs.count("QMessageBox"), 0);
     }
 
     // A remainder as large as the divisor, or larger, is wrong even though
@@ -97,10 +87,12 @@ private slots:
         QTest::addColumn<QString>("remainder");
         QTest::addColumn<QString>("line");
         QTest::newRow("17 ÷ 3 answered 4 あまり 5")
-            << 17 << 3 << "4" << "5"
+            << 17 << 3 << "4"
+            << "5"
             << QStringLiteral("[×]( 1)17 ÷  3 =  4 あまり [ 5]     ( 1)17 ÷  3 = [        ] あまり [        ]");
         QTest::newRow("8 ÷ 2 answered 3 あまり 2")
-            << 8 << 2 << "3" << "2"
+            << 8 << 2 << "3"
+            << "2"
             << QStringLiteral("[×]( 1) 8 ÷  2 =  3 あまり [ 2]     ( 1) 8 ÷  2 = [        ] あまり [        ]");
     }
 
@@ -111,9 +103,9 @@ private slots:
         QFETCH(QString, quotient);
         QFETCH(QString, remainder);
         QFETCH(QString, line);
-        fixture->StartWith({{dividend, divisor}});
-        fixture->Play(quotient, remainder);
-        const Opened opened = OpenResults(TypeNameAndPressOk);
+        m_fixture->startWith({{dividend, divisor}});
+        m_fixture->play(quotient, remainder);
+        const Opened opened = openResults(typeNameAndPressOk);
         QVERIFY(opened.shown);
         QCOMPARE(opened.lines.value(2), QStringLiteral("       もんだい数：1   せいかい数： 0   せいとう率：0.0 %"));
         QCOMPARE(opened.lines.value(4), line);
@@ -136,8 +128,8 @@ private slots:
         QFETCH(QString, rate);
         const QLocale before;
         QLocale::setDefault(desktop);
-        fixture->PlayTwoAnswersByKeys();
-        const Opened opened = OpenResults(TypeNameAndPressOk);
+        m_fixture->playTwoAnswersByKeys();
+        const Opened opened = openResults(typeNameAndPressOk);
         QLocale::setDefault(before);
         QVERIFY(opened.shown);
         QCOMPARE(opened.lines.value(2),
@@ -159,23 +151,23 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, edited);
-        QTest::keyClick(fixture->practice.startButton, Qt::Key_Return);
+        QTest::keyClick(m_fixture->practice.startButton, Qt::Key_Return);
         QString offered;
-        const Opened opened = OpenResults([&](NamePrompt* prompt) {
-            offered = NameEdit(prompt)->text();
-            NameEdit(prompt)->setText(QStringLiteral("はなこ"));
+        const Opened opened = openResults([&](NamePrompt* prompt) {
+            offered = nameEdit(prompt)->text();
+            nameEdit(prompt)->setText(QStringLiteral("はなこ"));
             if (how == "ok")
-                QTest::mouseClick(Control<QPushButton>(prompt, "okButton"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(prompt, "okButton"), Qt::LeftButton);
             else if (how == "enter")
-                QTest::keyClick(NameEdit(prompt), Qt::Key_Return);
+                QTest::keyClick(nameEdit(prompt), Qt::Key_Return);
             else if (how == "cancel")
-                QTest::mouseClick(Control<QPushButton>(prompt, "cancelButton"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(prompt, "cancelButton"), Qt::LeftButton);
             else if (how == "esc")
-                QTest::keyClick(NameEdit(prompt), Qt::Key_Escape);
+                QTest::keyClick(nameEdit(prompt), Qt::Key_Escape);
             else
                 prompt->close();
         });
-        const QString host = SystemComputerName();
+        const QString host = systemComputerName();
         QVERIFY(!host.isEmpty());
         QCOMPARE(offered, host);
         QVERIFY(opened.shown);
@@ -187,19 +179,19 @@ private slots:
     // the prompt offers it, selected, and Enter puts it in the title.
     void offersTheComputersName()
     {
-        const QString host = SystemComputerName();
+        const QString host = systemComputerName();
         QVERIFY2(!host.isEmpty(), "the system gives this machine no host name");
-        fixture->PlayTwoAnswersByKeys();
+        m_fixture->playTwoAnswersByKeys();
         QString offered, selected;
-        const Opened opened = OpenResults([&](NamePrompt* prompt) {
-            offered = NameEdit(prompt)->text();
-            selected = NameEdit(prompt)->selectedText();
-            QTest::keyClick(NameEdit(prompt), Qt::Key_Return);
+        const Opened opened = openResults([&](NamePrompt* prompt) {
+            offered = nameEdit(prompt)->text();
+            selected = nameEdit(prompt)->selectedText();
+            QTest::keyClick(nameEdit(prompt), Qt::Key_Return);
         });
         QCOMPARE(offered, host);
         QCOMPARE(selected, host);
         QVERIFY(opened.shown);
-        QCOMPARE(opened.lines, TwoAnswersReport(host));
+        QCOMPARE(opened.lines, twoAnswersReport(host));
     }
 
     void nothingAnsweredStillOpens_data()
@@ -213,25 +205,25 @@ private slots:
     {
         QFETCH(bool, started);
         if (started)
-            QTest::keyClick(fixture->practice.startButton, Qt::Key_Return);
-        const Opened opened = OpenResults(TypeNameAndPressOk);
+            QTest::keyClick(m_fixture->practice.startButton, Qt::Key_Return);
+        const Opened opened = openResults(typeNameAndPressOk);
         QVERIFY(opened.shown);
         QCOMPARE(opened.lines.size(), 4);
         QCOMPARE(opened.lines[2], QStringLiteral("       もんだい数：0   せいかい数： 0   せいとう率：なし"));
-        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
+        QCOMPARE(m_fixture->dialogs.count("QMessageBox"), 0);
     }
 
     // Closed with its close box, the window keeps its text until the next
     // press of the results button lays the report out anew.
     void reportIsLaidOutAnewEachTime()
     {
-        fixture->PlayTwoAnswersByKeys();
-        OpenResults(TypeNameAndPressOk);
-        ResultsWindow* results = TopLevelWindow<ResultsWindow>();
+        m_fixture->playTwoAnswersByKeys();
+        openResults(typeNameAndPressOk);
+        ResultsWindow* results = topLevelWindow<ResultsWindow>();
         QVERIFY(results);
-        QCOMPARE(results->ShownLines().size(), 6);
-        Control<QPlainTextEdit>(results, "Memo1")->appendPlainText(QStringLiteral("かきこみ"));
-        const Opened again = OpenResults(TypeNameAndPressOk);
+        QCOMPARE(results->shownLines().size(), 6);
+        control<QPlainTextEdit>(results, "Memo1")->appendPlainText(QStringLiteral("かきこみ"));
+        const Opened again = openResults(typeNameAndPressOk);
         QCOMPARE(again.lines.size(), 6);
         QVERIFY(!again.lines.contains(QStringLiteral("かきこみ")));
     }

@@ -2,7 +2,7 @@
 #include "AppError.h"
 #include "Fonts.h"
 #include "KnownRun.h"
-#include "ModalAnswer.h"
+#include "ModalWatcher.h"
 #include "PrintedPdf.h"
 #include "ResultsReport.h"
 #include "Startup.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-QStringList ToQt(const std::vector<std::string>& lines)
+QStringList toQt(const std::vector<std::string>& lines)
 {
     QStringList result;
     for (const std::string& line : lines)
@@ -41,13 +41,13 @@ QStringList ToQt(const std::vector<std::string>& lines)
 }
 
 // The report of 23 ÷ 5 answered right and 17 ÷ 3 answered wrong.
-QStringList PlayedReport()
+QStringList playedReport()
 {
-    return ToQt(ReportLines(PlayTwoAnswers(), "たろう"));
+    return toQt(reportLines(playTwoAnswers(), "たろう"));
 }
 
 // The print button's printer, as a test hands it in: a PDF file at `path`.
-std::function<std::unique_ptr<QPrinter>()> PdfPrinterAt(const QString& path)
+std::function<std::unique_ptr<QPrinter>()> pdfPrinterAt(const QString& path)
 {
     return [path] {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -61,16 +61,16 @@ std::function<std::unique_ptr<QPrinter>()> PdfPrinterAt(const QString& path)
 
 // The words of each line that is not blank, in order: what a PDF gives back
 // of a report.
-QStringList WordsOf(const QStringList& lines)
+QStringList wordsOf(const QStringList& lines)
 {
     QStringList result;
     for (const QString& line : lines)
-        if (const QString words = Words(line); !words.isEmpty())
+        if (const QString words = wordsOf(line); !words.isEmpty())
             result << words;
     return result;
 }
 
-QStringList WordsOf(const PrintedPdf& printed)
+QStringList wordsOf(const PrintedPdf& printed)
 {
     QStringList result;
     for (const PrintedLine& line : printed.lines)
@@ -91,8 +91,8 @@ class TestResultsWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        PrepareLook();
-        const QString missing = MissingPopplerTool();
+        prepareLook();
+        const QString missing = missingPopplerTool();
         QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" (poppler-utils) is not installed")));
     }
 
@@ -121,7 +121,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QPoint offset = form.frameGeometry().center() - form.screen()->virtualGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 20, qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 20,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
     }
 
     void controls_data()
@@ -131,8 +132,10 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("Panel1 fills the window") << QStringLiteral("Panel1") << QRect(0, 0, 362, 344) << QString();
         QTest::newRow("Memo1") << QStringLiteral("Memo1") << QRect(24, 28, 317, 249) << QString();
-        QTest::newRow("Button1 prints") << QStringLiteral("Button1") << QRect(56, 296, 89, 25) << QStringLiteral("いんさつする");
-        QTest::newRow("Button2 ends") << QStringLiteral("Button2") << QRect(200, 296, 81, 25) << QStringLiteral("おわる");
+        QTest::newRow("Button1 prints") << QStringLiteral("Button1") << QRect(56, 296, 89, 25)
+                                        << QStringLiteral("いんさつする");
+        QTest::newRow("Button2 ends") << QStringLiteral("Button2") << QRect(200, 296, 81, 25)
+                                      << QStringLiteral("おわる");
     }
 
     void controls()
@@ -149,7 +152,8 @@ private slots:
         };
         QWidget* control = controls.at(name);
         QCOMPARE(control->geometry(), geometry);
-        QCOMPARE(control->mapTo(&form, QPoint(0, 0)), name == QLatin1String("Panel1") ? QPoint(0, 0) : geometry.topLeft());
+        QCOMPARE(control->mapTo(&form, QPoint(0, 0)),
+                 name == QLatin1String("Panel1") ? QPoint(0, 0) : geometry.topLeft());
         if (auto* button = qobject_cast<QPushButton*>(control))
             QCOMPARE(button->text(), caption);
     }
@@ -157,7 +161,7 @@ private slots:
     void memoIsAnEditableTableWithScrollBars()
     {
         TestedResultsWindow form;
-        form.SetReport(PlayedReport());
+        form.setReport(playedReport());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(!form.reportEdit->isReadOnly());
@@ -165,7 +169,7 @@ private slots:
         QVERIFY(form.reportEdit->horizontalScrollBar()->isVisible());
         QVERIFY(form.reportEdit->verticalScrollBar()->isVisible());
         // Both stay even when the text would fit.
-        form.SetReport({QStringLiteral("a")});
+        form.setReport({QStringLiteral("a")});
         QVERIFY(form.reportEdit->horizontalScrollBar()->isVisible());
         QVERIFY(form.reportEdit->verticalScrollBar()->isVisible());
     }
@@ -185,7 +189,7 @@ private slots:
 
         // A right and a wrong line: the marks and the numbers take the same
         // room, so the blank copies start in one column.
-        const QStringList report = PlayedReport();
+        const QStringList report = playedReport();
         const QFontMetrics metrics(form.reportEdit->font());
         const QString right = report.at(4);
         const QString wrong = report.at(5);
@@ -198,10 +202,10 @@ private slots:
     void reportRoundTrip_data()
     {
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("played run") << PlayedReport();
+        QTest::newRow("played run") << playedReport();
         Drill firstShown;
-        firstShown.DrawNext();
-        QTest::newRow("nothing answered: ends in an empty line") << ToQt(ReportLines(firstShown, "GAKKOU-PC-01"));
+        firstShown.drawNext();
+        QTest::newRow("nothing answered: ends in an empty line") << toQt(reportLines(firstShown, "GAKKOU-PC-01"));
         QTest::newRow("no lines") << QStringList();
         QTest::newRow("one empty line") << QStringList{QString()};
         QTest::newRow("empty lines inside and at the end")
@@ -212,13 +216,13 @@ private slots:
     {
         QFETCH(QStringList, lines);
         TestedResultsWindow form;
-        form.SetReport(lines);
-        QCOMPARE(form.ShownLines(), lines);
+        form.setReport(lines);
+        QCOMPARE(form.shownLines(), lines);
         for (int i = 0; i < lines.size(); ++i)
             QCOMPARE(form.reportEdit->document()->findBlockByNumber(i).text(), lines.at(i));
         // A second report replaces the first.
-        form.SetReport({QStringLiteral("next")});
-        QCOMPARE(form.ShownLines(), QStringList{QStringLiteral("next")});
+        form.setReport({QStringLiteral("next")});
+        QCOMPARE(form.shownLines(), QStringList{QStringLiteral("next")});
     }
 
     void memoLinesOfTypedText_data()
@@ -228,8 +232,10 @@ private slots:
         QTest::newRow("nothing typed") << QString() << QStringList();
         QTest::newRow("one line") << QStringLiteral("abc") << QStringList{QStringLiteral("abc")};
         QTest::newRow("one line and Enter") << QStringLiteral("abc\n") << QStringList{QStringLiteral("abc")};
-        QTest::newRow("one line and Enter twice") << QStringLiteral("abc\n\n") << QStringList{QStringLiteral("abc"), QString()};
-        QTest::newRow("two lines, Japanese") << QStringLiteral("あいう\nえお") << QStringList{QStringLiteral("あいう"), QStringLiteral("えお")};
+        QTest::newRow("one line and Enter twice")
+            << QStringLiteral("abc\n\n") << QStringList{QStringLiteral("abc"), QString()};
+        QTest::newRow("two lines, Japanese")
+            << QStringLiteral("あいう\nえお") << QStringList{QStringLiteral("あいう"), QStringLiteral("えお")};
     }
 
     void memoLinesOfTypedText()
@@ -240,8 +246,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.reportEdit->setFocus();
-        TypeText(form.reportEdit, typed);
-        QCOMPARE(form.ShownLines(), lines);
+        typeText(form.reportEdit, typed);
+        QCOMPARE(form.shownLines(), lines);
     }
 
     void typedTextIsWhatPrints()
@@ -250,30 +256,30 @@ private slots:
         QVERIFY(dir.isValid());
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         TestedResultsWindow form;
-        form.printer = PdfPrinterAt(pdf);
-        const QStringList report = PlayedReport();
-        form.SetReport(report);
+        form.printer = pdfPrinterAt(pdf);
+        const QStringList report = playedReport();
+        form.setReport(report);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
         form.reportEdit->setFocus();
         QTest::keyClick(form.reportEdit, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(form.reportEdit, Qt::Key_End);
-        TypeText(form.reportEdit, QStringLiteral("　がんばったね"));
+        typeText(form.reportEdit, QStringLiteral("　がんばったね"));
         QTest::keyClick(form.reportEdit, Qt::Key_End, Qt::ControlModifier);
-        TypeText(form.reportEdit, QStringLiteral("OK!"));
+        typeText(form.reportEdit, QStringLiteral("OK!"));
         UnexpectedErrorBox errorBox;
         QTest::mouseClick(form.printButton, Qt::LeftButton);
-        QCOMPARE(errorBox.Text(), QString());
+        QCOMPARE(errorBox.text(), QString());
 
         QStringList edited = report;
         edited[0] += QStringLiteral("　がんばったね");
         edited << QStringLiteral("OK!");
         QVERIFY(form.isVisible());
-        QCOMPARE(form.ShownLines(), edited);
-        const PrintedPdf printed = ReadBack(pdf);
+        QCOMPARE(form.shownLines(), edited);
+        const PrintedPdf printed = readBack(pdf);
         QCOMPARE(printed.pages, 1);
-        QCOMPARE(WordsOf(printed), WordsOf(edited));
+        QCOMPARE(wordsOf(printed), wordsOf(edited));
     }
 
     void closing_data()
@@ -293,34 +299,33 @@ private slots:
         QFETCH(bool, textStays);
         QFETCH(bool, closes);
         TestedResultsWindow form;
-        const QStringList report = PlayedReport();
-        form.SetReport(report);
+        const QStringList report = playedReport();
+        form.setReport(report);
         bool active = true;
         bool leftOpen = false;
-        ModalAnswer<ResultsWindow> helper(
-            [&](ResultsWindow*) {
-                switch (finish) {
-                case Finish::CloseButton:
-                    QTest::mouseClick(form.closeButton, Qt::LeftButton);
-                    break;
-                case Finish::CloseBox:
-                    form.windowHandle()->close();
-                    break;
-                case Finish::Escape:
-                    // Keys go to the active window.
-                    active = QTest::qWaitForWindowActive(&form);
-                    QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
-                    break;
-                }
-                leftOpen = form.isVisible();
-                if (leftOpen)
-                    form.reject();
-            });
+        ModalAnswer<ResultsWindow> helper([&](ResultsWindow*) {
+            switch (finish) {
+            case Finish::CloseButton:
+                QTest::mouseClick(form.closeButton, Qt::LeftButton);
+                break;
+            case Finish::CloseBox:
+                form.windowHandle()->close();
+                break;
+            case Finish::Escape:
+                // Keys go to the active window.
+                active = QTest::qWaitForWindowActive(&form);
+                QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+                break;
+            }
+            leftOpen = form.isVisible();
+            if (leftOpen)
+                form.reject();
+        });
         form.exec();
-        QVERIFY(helper.Answered());
+        QVERIFY(helper.answered());
         QVERIFY(active);
         QCOMPARE(leftOpen, !closes);
-        QCOMPARE(form.ShownLines(), textStays ? report : QStringList());
+        QCOMPARE(form.shownLines(), textStays ? report : QStringList());
         if (!textStays)
             QCOMPARE(form.reportEdit->toPlainText(), QString());
     }
@@ -329,8 +334,10 @@ private slots:
     {
         QTest::addColumn<Failure>("failure");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no default printer") << Failure::NoDefaultPrinter << QStringLiteral("デフォルト プリンタが存在しません.");
-        QTest::newRow("printer not valid") << Failure::PrinterNotValid << QStringLiteral("選択したプリンタは有効ではありません.");
+        QTest::newRow("no default printer")
+            << Failure::NoDefaultPrinter << QStringLiteral("デフォルト プリンタが存在しません.");
+        QTest::newRow("printer not valid")
+            << Failure::PrinterNotValid << QStringLiteral("選択したプリンタは有効ではありません.");
         QTest::newRow("printer that cannot start a document")
             << Failure::UnwritablePrinter << QStringLiteral("選択したプリンタは有効ではありません.");
     }
@@ -347,34 +354,35 @@ private slots:
             form.printer = []() -> std::unique_ptr<QPrinter> { throw AppError("デフォルト プリンタが存在しません"); };
             break;
         case Failure::PrinterNotValid:
-            form.printer = []() -> std::unique_ptr<QPrinter> { throw AppError("選択したプリンタは有効ではありません"); };
+            form.printer = []() -> std::unique_ptr<QPrinter> {
+                throw AppError("選択したプリンタは有効ではありません");
+            };
             break;
         case Failure::UnwritablePrinter:
-            form.printer = PdfPrinterAt(dir.filePath(QStringLiteral("no-such-folder/report.pdf")));
+            form.printer = pdfPrinterAt(dir.filePath(QStringLiteral("no-such-folder/report.pdf")));
             break;
         }
-        const QStringList report = PlayedReport();
-        form.SetReport(report);
+        const QStringList report = playedReport();
+        form.setReport(report);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         int buttons = 0;
-        ModalAnswer<QMessageBox> helper(
-            [&](QMessageBox* box) {
-                text = box->text();
-                icon = box->icon();
-                buttons = int(box->buttons().size());
-                box->button(QMessageBox::Ok)->click();
-            });
+        ModalAnswer<QMessageBox> helper([&](QMessageBox* box) {
+            text = box->text();
+            icon = box->icon();
+            buttons = int(box->buttons().size());
+            box->button(QMessageBox::Ok)->click();
+        });
         QTest::mouseClick(form.printButton, Qt::LeftButton);
-        QVERIFY(helper.Answered());
+        QVERIFY(helper.answered());
         QCOMPARE(text, shown);
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
         QVERIFY(form.isVisible());
-        QCOMPARE(form.ShownLines(), report);
+        QCOMPARE(form.shownLines(), report);
     }
 };
 

@@ -23,35 +23,40 @@
 
 namespace {
 
-QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+QByteArray hex(const char* hex)
+{
+    return QByteArray::fromHex(hex);
+}
 
-QByteArray ReadAll(const QString& path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes)
+void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-QLineEdit* NameField(QWidget* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+QLineEdit* nameField(QWidget* dialog)
+{
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
 
 // Answers the next save dialog as a pupil does: types the name and presses
 // Enter. `thenAnswer` runs on the question the dialog itself may ask.
 using BoxAnswer = ModalAnswer<QMessageBox>::Answer;
 
-ModalAnswer<QFileDialog> ChooseInSaveDialog(const QString& name,
+ModalAnswer<QFileDialog> chooseInSaveDialog(const QString& name,
                                             std::shared_ptr<ModalAnswer<QMessageBox>>* question = nullptr,
-                                            BoxAnswer thenAnswer = {},
-                                            std::source_location armed = std::source_location::current())
+                                            BoxAnswer thenAnswer = {}, ArmedAt armed = ArmedAt::current())
 {
     return ModalAnswer<QFileDialog>(
         [=](QFileDialog* modal) {
-            QLineEdit* field = NameField(modal);
+            QLineEdit* field = nameField(modal);
             QVERIFY(field);
             field->setText(name);
             if (question)
@@ -61,7 +66,7 @@ ModalAnswer<QFileDialog> ChooseInSaveDialog(const QString& name,
         5000, armed);
 }
 
-BoxAnswer Press(QMessageBox::StandardButton which)
+BoxAnswer press(QMessageBox::StandardButton which)
 {
     return [which](QMessageBox* box) {
         QVERIFY(box->button(which));
@@ -69,15 +74,18 @@ BoxAnswer Press(QMessageBox::StandardButton which)
     };
 }
 
-QStringList FilesIn(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden); }
+QStringList filesIn(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden);
+}
 
 // The run as it stood when this was made.
 struct RunSnapshot {
     explicit RunSnapshot(const Drill& run) : run(run), then(run) {}
-    bool Unchanged() const
+    bool unchanged() const
     {
-        return run.ShownNumber() == then.ShownNumber() && run.RightCount() == then.RightCount()
-               && std::ranges::equal(run.Answered(), then.Answered()) && run.ShownProblem() == then.ShownProblem();
+        return run.shownNumber() == then.shownNumber() && run.rightCount() == then.rightCount()
+               && std::ranges::equal(run.answered(), then.answered()) && run.shownProblem() == then.shownProblem();
     }
     const Drill& run;
     const Drill then;
@@ -85,64 +93,58 @@ struct RunSnapshot {
 
 }  // namespace
 
-class TestSaveResults : public QObject {
+class TestSaveResults : public PracticeTest {
     Q_OBJECT
 
-    std::unique_ptr<PracticeFixture> fixture;
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<QTemporaryDir> m_dir;
 
-    QString Path(const QString& name) const { return dir->filePath(name); }
+    QString path(const QString& name) const { return m_dir->filePath(name); }
 
-    void Save()
-    {
-        QTest::mouseClick(fixture->practice.saveButton, Qt::LeftButton);
-    }
+    void save() { QTest::mouseClick(m_fixture->practice.saveButton, Qt::LeftButton); }
 
 private slots:
-    void initTestCase() { PrepareLook(); }
     void init()
     {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
+        PracticeTest::init();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
     }
     void cleanup()
     {
-        fixture.reset();
-        dir.reset();
+        PracticeTest::cleanup();
+        m_dir.reset();
     }
 
     void dialogSettings()
     {
         bool looked = false;
         ModalAnswer<QFileDialog> look([&](QFileDialog* d) {
-                looked = true;
-                QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
-                QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("CSVファイル(*.csv)")});
-                QVERIFY(!d->testOption(QFileDialog::DontConfirmOverwrite));
-                QVERIFY(d->defaultSuffix().isEmpty());
-                QVERIFY(d->isSizeGripEnabled());
-                QVERIFY(d->minimumSize() != d->maximumSize());
-                // No name is offered before the first save.
-                QVERIFY(NameField(d)->text().isEmpty());
-                QTest::keyClick(NameField(d), Qt::Key_Escape);
-            });
-        Save();
-        QVERIFY(look.Answered());
+            looked = true;
+            QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("CSVファイル(*.csv)")});
+            QVERIFY(!d->testOption(QFileDialog::DontConfirmOverwrite));
+            QVERIFY(d->defaultSuffix().isEmpty());
+            QVERIFY(d->isSizeGripEnabled());
+            QVERIFY(d->minimumSize() != d->maximumSize());
+            // No name is offered before the first save.
+            QVERIFY(nameField(d)->text().isEmpty());
+            QTest::keyClick(nameField(d), Qt::Key_Escape);
+        });
+        save();
+        QVERIFY(look.answered());
         QVERIFY(looked);
-        QVERIFY(!look.LeftOpen());
+        QVERIFY(!look.leftOpen());
     }
 
     void twoAnswersByteForByte()
     {
-        fixture->PlayTwoAnswersByKeys();
-        auto choose = ChooseInSaveDialog(Path("kekka"));
-        Save();
-        QVERIFY(choose.Answered());
-        QCOMPARE(FilesIn(dir->path()), QStringList{"kekka.csv"});
-        QCOMPARE(ReadAll(Path("kekka.csv")), TwoAnswersFileBytes());
-        QVERIFY(fixture->dialogs.Count("QMessageBox") == 0);
+        m_fixture->playTwoAnswersByKeys();
+        auto choose = chooseInSaveDialog(path("kekka"));
+        save();
+        QVERIFY(choose.answered());
+        QCOMPARE(filesIn(m_dir->path()), QStringList{"kekka.csv"});
+        QCOMPARE(readAll(path("kekka.csv")), twoAnswersFileBytes());
+        QVERIFY(m_fixture->dialogs.count("QMessageBox") == 0);
     }
 
     // A remainder as large as the divisor, or larger, is wrong even though
@@ -154,8 +156,10 @@ private slots:
         QTest::addColumn<int>("divisor");
         QTest::addColumn<QString>("quotient");
         QTest::addColumn<QString>("remainder");
-        QTest::newRow("17 ÷ 3 answered 4 あまり 5") << 17 << 3 << "4" << "5";
-        QTest::newRow("8 ÷ 2 answered 3 あまり 2") << 8 << 2 << "3" << "2";
+        QTest::newRow("17 ÷ 3 answered 4 あまり 5") << 17 << 3 << "4"
+                                                    << "5";
+        QTest::newRow("8 ÷ 2 answered 3 あまり 2") << 8 << 2 << "3"
+                                                   << "2";
     }
 
     void remainderNotBelowTheDivisorIsMarkedWrong()
@@ -164,17 +168,17 @@ private slots:
         QFETCH(int, divisor);
         QFETCH(QString, quotient);
         QFETCH(QString, remainder);
-        fixture->StartWith({{dividend, divisor}});
-        fixture->Play(quotient, remainder);
-        auto choose = ChooseInSaveDialog(Path("kekka"));
-        Save();
-        QVERIFY(choose.Answered());
+        m_fixture->startWith({{dividend, divisor}});
+        m_fixture->play(quotient, remainder);
+        auto choose = chooseInSaveDialog(path("kekka"));
+        save();
+        QVERIFY(choose.answered());
         // "もんだい数：1 せいかい数：0" / "1","×","<dividend>÷<divisor>=<quotient> あまり <remainder>"
-        const QByteArray expected = "\"" + Hex("82e082f182be82a290948146") + "1" + Hex("2082b982a282a982a290948146")
-                                    + "0\"\r\n" + "\"1\",\"" + Hex("817e") + "\",\"" + QByteArray::number(dividend)
-                                    + Hex("8180") + QByteArray::number(divisor) + "=" + quotient.toLatin1() + " "
-                                    + Hex("82a082dc82e8") + " " + remainder.toLatin1() + "\"\r\n";
-        QCOMPARE(ReadAll(Path("kekka.csv")), expected);
+        const QByteArray expected = "\"" + hex("82e082f182be82a290948146") + "1" + hex("2082b982a282a982a290948146")
+                                    + "0\"\r\n" + "\"1\",\"" + hex("817e") + "\",\"" + QByteArray::number(dividend)
+                                    + hex("8180") + QByteArray::number(divisor) + "=" + quotient.toLatin1() + " "
+                                    + hex("82a082dc82e8") + " " + remainder.toLatin1() + "\"\r\n";
+        QCOMPARE(readAll(path("kekka.csv")), expected);
     }
 
     // An ordinary CSV reader, told the file is Shift_JIS, reads the fields
@@ -184,15 +188,15 @@ private slots:
         const QString python = QStandardPaths::findExecutable("python3");
         if (python.isEmpty())
             QSKIP("python3 is not installed");
-        fixture->PlayTwoAnswersByKeys();
-        auto choose = ChooseInSaveDialog(Path("kekka.csv"));
-        Save();
+        m_fixture->playTwoAnswersByKeys();
+        auto choose = chooseInSaveDialog(path("kekka.csv"));
+        save();
         QProcess reader;
         reader.start(python, {"-c",
                               "import csv, json, sys\n"
                               "with open(sys.argv[1], encoding='shift_jis', newline='') as f:\n"
                               "    print(json.dumps(list(csv.reader(f))))\n",
-                              Path("kekka.csv")});
+                              path("kekka.csv")});
         QVERIFY(reader.waitForFinished(30000));
         QCOMPARE(reader.exitCode(), 0);
         const QJsonArray rows = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
@@ -209,112 +213,117 @@ private slots:
     {
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        fixture->PlayTwoAnswersByKeys();
-        auto choose = ChooseInSaveDialog(Path("kekka"));
-        Save();
+        m_fixture->playTwoAnswersByKeys();
+        auto choose = chooseInSaveDialog(path("kekka"));
+        save();
         QLocale::setDefault(before);
-        QVERIFY(choose.Answered());
-        QCOMPARE(ReadAll(Path("kekka.csv")), TwoAnswersFileBytes());
+        QVERIFY(choose.answered());
+        QCOMPARE(readAll(path("kekka.csv")), twoAnswersFileBytes());
     }
 
     void nameWritten_data()
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("other extension replaced") << "kekka.txt" << "kekka.csv";
-        QTest::newRow("no extension") << "kekka" << "kekka.csv";
-        QTest::newRow("csv kept") << "kekka.csv" << "kekka.csv";
-        QTest::newRow("only the last extension") << "a.b.c" << "a.b.csv";
-        QTest::newRow("bare dot at the end") << "kekka." << "kekka.csv";
-        QTest::newRow("dot in a folder name") << "sub.d/kekka" << "sub.d/kekka.csv";
+        QTest::newRow("other extension replaced") << "kekka.txt"
+                                                  << "kekka.csv";
+        QTest::newRow("no extension") << "kekka"
+                                      << "kekka.csv";
+        QTest::newRow("csv kept") << "kekka.csv"
+                                  << "kekka.csv";
+        QTest::newRow("only the last extension") << "a.b.c"
+                                                 << "a.b.csv";
+        QTest::newRow("bare dot at the end") << "kekka."
+                                             << "kekka.csv";
+        QTest::newRow("dot in a folder name") << "sub.d/kekka"
+                                              << "sub.d/kekka.csv";
     }
 
     void nameWritten()
     {
         QFETCH(QString, chosen);
         QFETCH(QString, written);
-        QVERIFY(QDir(dir->path()).mkdir("sub.d"));
-        fixture->PlayTwoAnswersByKeys();
-        auto choose = ChooseInSaveDialog(Path(chosen));
-        Save();
-        QVERIFY(choose.Answered());
-        QCOMPARE(ReadAll(Path(written)), TwoAnswersFileBytes());
-        const QString folder = QFileInfo(Path(written)).absolutePath();
-        QCOMPARE(FilesIn(folder), QStringList{QFileInfo(written).fileName()});
+        QVERIFY(QDir(m_dir->path()).mkdir("sub.d"));
+        m_fixture->playTwoAnswersByKeys();
+        auto choose = chooseInSaveDialog(path(chosen));
+        save();
+        QVERIFY(choose.answered());
+        QCOMPARE(readAll(path(written)), twoAnswersFileBytes());
+        const QString folder = QFileInfo(path(written)).absolutePath();
+        QCOMPARE(filesIn(folder), QStringList{QFileInfo(written).fileName()});
     }
 
     void cancelWritesNothing()
     {
-        fixture->PlayTwoAnswersByKeys();
-        const RunSnapshot before(fixture->Run());
-        ModalAnswer<QFileDialog> cancel([](QFileDialog* modal) { QTest::keyClick(NameField(modal), Qt::Key_Escape); });
-        Save();
-        QVERIFY(cancel.Answered());
-        QVERIFY(FilesIn(dir->path()).isEmpty());
-        QVERIFY(before.Unchanged());
+        m_fixture->playTwoAnswersByKeys();
+        const RunSnapshot before(m_fixture->run());
+        ModalAnswer<QFileDialog> cancel(
+            [](QFileDialog* modal) { QTest::keyClick(nameField(modal), Qt::Key_Escape); });
+        save();
+        QVERIFY(cancel.answered());
+        QVERIFY(filesIn(m_dir->path()).isEmpty());
+        QVERIFY(before.unchanged());
     }
 
     // The dialog itself says the folder is missing and stays open for
     // another name; nothing is written and no error box follows.
     void folderMustExist()
     {
-        fixture->PlayTwoAnswersByKeys();
+        m_fixture->playTwoAnswersByKeys();
         QString warning;
         QString warningTitle;
         QString dialogTitle;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool openAfterWarning = false;
         std::shared_ptr<ModalAnswer<QMessageBox>> notFound;
-        ModalAnswer<QFileDialog> choose(
-            [&](QFileDialog* modal) {
-                dialogTitle = modal->windowTitle();
-                NameField(modal)->setText(Path("missing/kekka"));
-                notFound = std::make_shared<ModalAnswer<QMessageBox>>(
-                    [&, modal](QMessageBox* box) {
-                        warning = box->text();
-                        warningTitle = box->windowTitle();
-                        icon = box->icon();
-                        QTest::keyClick(box, Qt::Key_Return);
-                        // Back in the dialog: it must still be open. Give up.
-                        QTimer::singleShot(0, modal, [&, modal] {
-                            openAfterWarning = modal->isVisible();
-                            QTest::keyClick(NameField(modal), Qt::Key_Escape);
-                        });
-                    });
-                QTest::keyClick(NameField(modal), Qt::Key_Return);
+        ModalAnswer<QFileDialog> choose([&](QFileDialog* modal) {
+            dialogTitle = modal->windowTitle();
+            nameField(modal)->setText(path("missing/kekka"));
+            notFound = std::make_shared<ModalAnswer<QMessageBox>>([&, modal](QMessageBox* box) {
+                warning = box->text();
+                warningTitle = box->windowTitle();
+                icon = box->icon();
+                QTest::keyClick(box, Qt::Key_Return);
+                // Back in the dialog: it must still be open. Give up.
+                QTimer::singleShot(0, modal, [&, modal] {
+                    openAfterWarning = modal->isVisible();
+                    QTest::keyClick(nameField(modal), Qt::Key_Escape);
+                });
             });
-        Save();
-        QVERIFY(notFound && notFound->Answered());
+            QTest::keyClick(nameField(modal), Qt::Key_Return);
+        });
+        save();
+        QVERIFY(notFound && notFound->answered());
         const QString expected =
-            QCoreApplication::translate("QFileDialog",
-                                        "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
-                .arg(Path("missing"));
+            QCoreApplication::translate(
+                "QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                .arg(path("missing"));
         QCOMPARE(warning, expected);
         QCOMPARE(warningTitle, dialogTitle);
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(openAfterWarning);
-        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 1);
-        QVERIFY(FilesIn(dir->path()).isEmpty());
+        QCOMPARE(m_fixture->dialogs.count("QMessageBox"), 1);
+        QVERIFY(filesIn(m_dir->path()).isEmpty());
     }
 
     // "~" is the home folder, as the dialog itself takes it.
     void tildeIsTheHomeFolder()
     {
         const QByteArray home = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(dir->path()));
-        fixture->PlayTwoAnswersByKeys();
-        auto choose = ChooseInSaveDialog(QStringLiteral("~/kekka"));
+        qputenv("HOME", QFile::encodeName(m_dir->path()));
+        m_fixture->playTwoAnswersByKeys();
+        auto choose = chooseInSaveDialog(QStringLiteral("~/kekka"));
         {
             // A refusal of the name would otherwise wait for an answer.
             const UnexpectedErrorBox refusal;
-            Save();
+            save();
             qputenv("HOME", home);
-            QCOMPARE(refusal.Text(), QString());
+            QCOMPARE(refusal.text(), QString());
         }
-        QVERIFY(choose.Answered());
-        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 0);
-        QCOMPARE(FilesIn(dir->path()), QStringList{"kekka.csv"});
-        QCOMPARE(ReadAll(Path("kekka.csv")), TwoAnswersFileBytes());
+        QVERIFY(choose.answered());
+        QCOMPARE(m_fixture->dialogs.count("QMessageBox"), 0);
+        QCOMPARE(filesIn(m_dir->path()), QStringList{"kekka.csv"});
+        QCOMPARE(readAll(path("kekka.csv")), twoAnswersFileBytes());
     }
 
     // キャンセル changes nothing: the next save offers the last name chosen
@@ -329,41 +338,40 @@ private slots:
     void cancelKeepsWhatIsOffered()
     {
         QFETCH(bool, savedBefore);
-        QVERIFY(QDir(dir->path()).mkdir("other"));
-        fixture->PlayTwoAnswersByKeys();
+        QVERIFY(QDir(m_dir->path()).mkdir("other"));
+        m_fixture->playTwoAnswersByKeys();
         if (savedBefore) {
-            auto choose = ChooseInSaveDialog(Path("kekka"));
-            Save();
-            QVERIFY(choose.Answered());
+            auto choose = chooseInSaveDialog(path("kekka"));
+            save();
+            QVERIFY(choose.answered());
         }
         QString offeredFolder;
         QString offeredName;
-        ModalAnswer<QFileDialog> cancel(
-            [&](QFileDialog* d) {
-                offeredFolder = d->directory().absolutePath();
-                offeredName = NameField(d)->text();
-                d->setDirectory(Path("other"));
-                NameField(d)->setText(QStringLiteral("torikeshi"));
-                auto* buttons = d->findChild<QDialogButtonBox*>();
-                QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
-                QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-            });
-        Save();
-        QVERIFY(cancel.Answered());
+        ModalAnswer<QFileDialog> cancel([&](QFileDialog* d) {
+            offeredFolder = d->directory().absolutePath();
+            offeredName = nameField(d)->text();
+            d->setDirectory(path("other"));
+            nameField(d)->setText(QStringLiteral("torikeshi"));
+            auto* buttons = d->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        save();
+        QVERIFY(cancel.answered());
         QCOMPARE(offeredName, savedBefore ? QStringLiteral("kekka") : QString());
 
         QString folderAgain;
         QString nameAgain;
         ModalAnswer<QFileDialog> look([&](QFileDialog* modal) {
             folderAgain = modal->directory().absolutePath();
-            nameAgain = NameField(modal)->text();
-            QTest::keyClick(NameField(modal), Qt::Key_Escape);
+            nameAgain = nameField(modal)->text();
+            QTest::keyClick(nameField(modal), Qt::Key_Escape);
         });
-        Save();
-        QVERIFY(look.Answered());
+        save();
+        QVERIFY(look.answered());
         QCOMPARE(nameAgain, offeredName);
         QCOMPARE(folderAgain, offeredFolder);
-        QCOMPARE(FilesIn(dir->path()), savedBefore ? QStringList{"kekka.csv"} : QStringList());
+        QCOMPARE(filesIn(m_dir->path()), savedBefore ? QStringList{"kekka.csv"} : QStringList());
     }
 
     void replacingTheFileWrittenIsAskedAbout_data()
@@ -376,58 +384,58 @@ private slots:
     void replacingTheFileWrittenIsAskedAbout()
     {
         QFETCH(bool, yes);
-        WriteFile(Path("kekka.csv"), "old");
-        fixture->PlayTwoAnswersByKeys();
+        writeFile(path("kekka.csv"), "old");
+        m_fixture->playTwoAnswersByKeys();
         QString question;
-        auto choose = ChooseInSaveDialog(Path("kekka"));
+        auto choose = chooseInSaveDialog(path("kekka"));
         ModalAnswer<QMessageBox> replace([&](QMessageBox* box) {
             question = box->text();
-            Press(yes ? QMessageBox::Yes : QMessageBox::No)(box);
+            press(yes ? QMessageBox::Yes : QMessageBox::No)(box);
         });
-        Save();
-        QVERIFY(choose.Answered());
-        QVERIFY(replace.Answered());
+        save();
+        QVERIFY(choose.answered());
+        QVERIFY(replace.answered());
         QVERIFY2(question.contains("kekka.csv"), qPrintable(question));
-        QCOMPARE(ReadAll(Path("kekka.csv")), yes ? TwoAnswersFileBytes() : QByteArray("old"));
-        QCOMPARE(FilesIn(dir->path()), QStringList{"kekka.csv"});
+        QCOMPARE(readAll(path("kekka.csv")), yes ? twoAnswersFileBytes() : QByteArray("old"));
+        QCOMPARE(filesIn(m_dir->path()), QStringList{"kekka.csv"});
     }
 
     // The dialog's own question, for the very name chosen.
     void replacingTheChosenFileIsAskedByTheDialog()
     {
-        WriteFile(Path("kekka.csv"), "old");
-        fixture->PlayTwoAnswersByKeys();
+        writeFile(path("kekka.csv"), "old");
+        m_fixture->playTwoAnswersByKeys();
         std::shared_ptr<ModalAnswer<QMessageBox>> question;
-        auto choose = ChooseInSaveDialog(Path("kekka.csv"), &question, Press(QMessageBox::Yes));
-        Save();
-        QVERIFY(question && question->Answered());
-        QCOMPARE(ReadAll(Path("kekka.csv")), TwoAnswersFileBytes());
+        auto choose = chooseInSaveDialog(path("kekka.csv"), &question, press(QMessageBox::Yes));
+        save();
+        QVERIFY(question && question->answered());
+        QCOMPARE(readAll(path("kekka.csv")), twoAnswersFileBytes());
         // Only the dialog asked; the name written is the name it asked about.
-        QCOMPARE(fixture->dialogs.Count("QMessageBox"), 1);
+        QCOMPARE(m_fixture->dialogs.count("QMessageBox"), 1);
     }
 
     void savingTwiceGivesTheSameBytes()
     {
-        fixture->PlayTwoAnswersByKeys();
+        m_fixture->playTwoAnswersByKeys();
         {
-            auto choose = ChooseInSaveDialog(Path("kekka.txt"));
-            Save();
+            auto choose = chooseInSaveDialog(path("kekka.txt"));
+            save();
         }
-        const QByteArray first = ReadAll(Path("kekka.csv"));
+        const QByteArray first = readAll(path("kekka.csv"));
         QString offered;
         std::shared_ptr<ModalAnswer<QMessageBox>> question;
         ModalAnswer<QFileDialog> again([&](QFileDialog* modal) {
-            offered = NameField(modal)->text();
-            question = std::make_shared<ModalAnswer<QMessageBox>>(Press(QMessageBox::Yes));
-            QTest::keyClick(NameField(modal), Qt::Key_Return);
+            offered = nameField(modal)->text();
+            question = std::make_shared<ModalAnswer<QMessageBox>>(press(QMessageBox::Yes));
+            QTest::keyClick(nameField(modal), Qt::Key_Return);
         });
-        Save();
-        QVERIFY(again.Answered());
+        save();
+        QVERIFY(again.answered());
         // The name as chosen is offered again, not the name written.
         QCOMPARE(offered, QStringLiteral("kekka.txt"));
-        QVERIFY(question && question->Answered());
-        QCOMPARE(first, TwoAnswersFileBytes());
-        QCOMPARE(ReadAll(Path("kekka.csv")), first);
+        QVERIFY(question && question->answered());
+        QCOMPARE(first, twoAnswersFileBytes());
+        QCOMPARE(readAll(path("kekka.csv")), first);
     }
 
     void nothingAnsweredWritesZeroCounts_data()
@@ -441,64 +449,64 @@ private slots:
     {
         QFETCH(bool, started);
         if (started)
-            QTest::keyClick(fixture->practice.startButton, Qt::Key_Return);
-        auto choose = ChooseInSaveDialog(Path("kekka"));
-        Save();
-        QCOMPARE(ReadAll(Path("kekka.csv")),
-                 "\"" + Hex("82e082f182be82a290948146") + "0" + Hex("2082b982a282a982a290948146") + "0\"\r\n");
+            QTest::keyClick(m_fixture->practice.startButton, Qt::Key_Return);
+        auto choose = chooseInSaveDialog(path("kekka"));
+        save();
+        QCOMPARE(readAll(path("kekka.csv")),
+                 "\"" + hex("82e082f182be82a290948146") + "0" + hex("2082b982a282a982a290948146") + "0\"\r\n");
     }
 
     void folderThatRefusesWriting()
     {
-        fixture->PlayTwoAnswersByKeys();
-        const RunSnapshot before(fixture->Run());
-        const QString folder = Path("locked");
+        m_fixture->playTwoAnswersByKeys();
+        const RunSnapshot before(m_fixture->run());
+        const QString folder = path("locked");
         QVERIFY(QDir().mkdir(folder));
         ReadOnlyFolder locked(folder);
-        if (!locked.Ready())
+        if (!locked.ready())
             QSKIP("this machine lets no folder refuse writing");
         QString error;
-        auto choose = ChooseInSaveDialog(folder + "/kekka");
+        auto choose = chooseInSaveDialog(folder + "/kekka");
         ModalAnswer<QMessageBox> errorBox([&](QMessageBox* box) {
             error = box->text();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        Save();
+        save();
         QCOMPARE(error, QStringLiteral("ファイル %1/kekka.csv を作成できません.").arg(folder));
-        QVERIFY(FilesIn(folder).isEmpty());
-        QVERIFY(before.Unchanged());
+        QVERIFY(filesIn(folder).isEmpty());
+        QVERIFY(before.unchanged());
     }
 
     void fullDiskLeavesTheOldFileIntact()
     {
         const QByteArray old(64, 'o');
-        WriteFile(Path("kekka.csv"), old);
+        writeFile(path("kekka.csv"), old);
         // A run of 200 problems makes a file far longer than the room left.
-        QTest::keyClick(fixture->practice.startButton, Qt::Key_Return);
+        QTest::keyClick(m_fixture->practice.startButton, Qt::Key_Return);
         for (int n = 1; n < 200; ++n)
-            fixture->practice.startButton->click();
-        const RunSnapshot before(fixture->Run());
+            m_fixture->practice.startButton->click();
+        const RunSnapshot before(m_fixture->run());
         QString error;
         std::shared_ptr<ModalAnswer<QMessageBox>> errorBox;
         std::shared_ptr<ModalAnswer<QMessageBox>> question;
-        auto choose = ChooseInSaveDialog(Path("kekka.csv"), &question, [&](QMessageBox* replace) {
+        auto choose = chooseInSaveDialog(path("kekka.csv"), &question, [&](QMessageBox* replace) {
             errorBox = std::make_shared<ModalAnswer<QMessageBox>>([&](QMessageBox* box) {
                 error = box->text();
                 QTest::keyClick(box, Qt::Key_Return);
             });
-            Press(QMessageBox::Yes)(replace);
+            press(QMessageBox::Yes)(replace);
         });
         {
             FileSizeLimit limit(1024);
-            Save();
+            save();
         }
-        QVERIFY(question && question->Answered());
+        QVERIFY(question && question->answered());
 
-        QVERIFY(errorBox && errorBox->Answered());
+        QVERIFY(errorBox && errorBox->answered());
         QCOMPARE(error, QStringLiteral("ストリームへの書き込みエラー."));
-        QCOMPARE(ReadAll(Path("kekka.csv")), old);
-        QCOMPARE(FilesIn(dir->path()), QStringList{"kekka.csv"});
-        QVERIFY(before.Unchanged());
+        QCOMPARE(readAll(path("kekka.csv")), old);
+        QCOMPARE(filesIn(m_dir->path()), QStringList{"kekka.csv"});
+        QVERIFY(before.unchanged());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "PracticeFixture.h"
 #include "ResultsFile.h"
 #include "RightAnswerDialog.h"
+#include "Words.h"
 #include "WrongAnswerDialog.h"
 
 #include <QElapsedTimer>
@@ -44,22 +45,22 @@ struct Turn {
     int extraEnters = 0;                   // right behind the checking Enter
     int enterPressesInVerdict = 1;
 
-    int Quotient() const { return dividend / divisor; }
-    int Remainder() const { return dividend % divisor; }
-    int EnteredQuotient() const { return quotient.toInt(); }
-    int EnteredRemainder() const { return remainder.isEmpty() ? 0 : remainder.toInt(); }
-    bool Right() const { return EnteredQuotient() == Quotient() && EnteredRemainder() == Remainder(); }
+    int rightQuotient() const { return dividend / divisor; }
+    int rightRemainder() const { return dividend % divisor; }
+    int enteredQuotient() const { return quotient.toInt(); }
+    int enteredRemainder() const { return remainder.isEmpty() ? 0 : remainder.toInt(); }
+    bool right() const { return enteredQuotient() == rightQuotient() && enteredRemainder() == rightRemainder(); }
 };
 
 // The child's ways, mixed over the run so that they also fall together.
-Turn PlanTurn(int n, int dividend, int divisor)
+Turn planTurn(int n, int dividend, int divisor)
 {
     Turn t;
     t.dividend = dividend;
     t.divisor = divisor;
     t.enterInEmptyQuotient = n % 7 == 3;
-    const int q = t.Quotient();
-    const int r = t.Remainder();
+    const int q = t.rightQuotient();
+    const int r = t.rightRemainder();
     t.quotient = QString::number(n % 5 != 1 ? q : n % 10 == 1 ? q + 10 : q % 9 + 1);
     t.enterTwiceAfterQuotient = n % 17 == 9;
     if (t.enterTwiceAfterQuotient || (r == 0 && n % 2 == 0))
@@ -89,65 +90,14 @@ struct SeenVerdict {
     QString answerLine;  // the wrong-answer dialog's
 };
 
-// Closes a modal window that has stood unanswered far longer than a child
-// takes, so that a key the child's plan did not foresee fails the test
-// instead of hanging it. The answer dialogs come back again and again; each
-// showing has its own time.
-class ModalWatchdog : public QObject {
-public:
-    explicit ModalWatchdog(int limitMs) : limitMs_(limitMs)
-    {
-        qApp->installEventFilter(this);
-        timer_.setInterval(50);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Look(); });
-        timer_.start();
-    }
-    ~ModalWatchdog() override { qApp->removeEventFilter(this); }
-    QStringList closed;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            ++showings_;
-        return false;
-    }
-
-private:
-    void Look()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != current_ || showings_ != currentShowing_) {
-            current_ = modal;
-            currentShowing_ = showings_;
-            since_.start();
-            return;
-        }
-        if (modal && since_.elapsed() > limitMs_) {
-            QString what = QString::fromLatin1(modal->metaObject()->className());
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                what += QStringLiteral(": ") + box->text();
-            closed << what;
-            modal->close();
-        }
-    }
-
-    int limitMs_;
-    QTimer timer_;
-    QPointer<QWidget> current_;
-    long showings_ = 0;
-    long currentShowing_ = 0;
-    QElapsedTimer since_;
-};
-
-QByteArray ReadAll(const QString& path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The lines of a file whose every line ends in CR LF; none if one does not.
-QList<QByteArray> CrLfLines(const QByteArray& bytes)
+QList<QByteArray> crLfLines(const QByteArray& bytes)
 {
     QList<QByteArray> lines;
     qsizetype from = 0;
@@ -162,19 +112,19 @@ QList<QByteArray> CrLfLines(const QByteArray& bytes)
 }
 
 // The results file's lines as the child's own record says they must read.
-std::vector<std::string> ExpectedFileLines(const std::vector<Turn>& turns)
+std::vector<std::string> expectedFileLines(const std::vector<Turn>& turns)
 {
     int rights = 0;
     for (const Turn& t : turns)
-        rights += t.Right() ? 1 : 0;
+        rights += t.right() ? 1 : 0;
     std::vector<std::string> lines;
     lines.push_back("\"もんだい数：" + std::to_string(turns.size()) + " せいかい数：" + std::to_string(rights)
                     + "\"");
     for (std::size_t k = 0; k < turns.size(); ++k) {
         const Turn& t = turns[k];
-        lines.push_back("\"" + std::to_string(k + 1) + "\",\"" + (t.Right() ? "○" : "×") + "\",\""
+        lines.push_back("\"" + std::to_string(k + 1) + "\",\"" + (t.right() ? "○" : "×") + "\",\""
                         + std::to_string(t.dividend) + "÷" + std::to_string(t.divisor) + "="
-                        + std::to_string(t.EnteredQuotient()) + " あまり " + std::to_string(t.EnteredRemainder())
+                        + std::to_string(t.enteredQuotient()) + " あまり " + std::to_string(t.enteredRemainder())
                         + "\"");
     }
     return lines;
@@ -189,21 +139,20 @@ std::vector<std::string> ExpectedFileLines(const std::vector<Turn>& turns)
 // that dialog.
 class Child {
 public:
-    explicit Child(PracticeFixture& fixture)
-        : fixture(fixture)
+    explicit Child(PracticeFixture& fixture) : m_fixture(fixture)
     {
-        watch_.setInterval(1);
-        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { Look(); });
+        m_watch.setInterval(1);
+        QObject::connect(&m_watch, &QTimer::timeout, &m_watch, [this] { look(); });
     }
 
     // Presses Enter on the start button and plays the run to its end.
-    void PlayRun()
+    void playRun()
     {
-        keys.PressEnter(MainWindow());
-        waiting_.start();
-        watch_.start();
+        keys.pressEnter(mainWindow());
+        m_waiting.start();
+        m_watch.start();
     }
-    bool Finished() const { return finished_; }
+    bool finished() const { return m_finished; }
     // Why the child gave up, if it did.
     QString failure;
 
@@ -216,42 +165,43 @@ public:
     std::vector<SeenBox> answerPleaseBoxes;
     std::vector<SeenBox> runFullBoxes;
 
-    QWindow* MainWindow() const { return fixture.practice.window->windowHandle(); }
+    QWindow* mainWindow() const { return m_fixture.practice.window->windowHandle(); }
 
     // Nothing is left to happen: every key taken, no dialog open, the
     // practice window in front.
-    bool Settled() const
+    bool settled() const
     {
-        return keys.Idle() && !QApplication::activeModalWidget() && QApplication::activeWindow() == fixture.practice.window;
+        return keys.idle() && !QApplication::activeModalWidget()
+               && QApplication::activeWindow() == m_fixture.practice.window;
     }
 
-    QString State() const
+    QString state() const
     {
         QWidget* modal = QApplication::activeModalWidget();
         QWidget* active = QApplication::activeWindow();
         QWidget* focus = QApplication::focusWidget();
         return QStringLiteral("problem %1, keys %2, modal %3, active %4, focus %5, quotient '%6', remainder '%7'")
-            .arg(fixture.Run().ShownNumber())
-            .arg(keys.Idle() ? "taken" : "pending")
+            .arg(m_fixture.run().shownNumber())
+            .arg(keys.idle() ? "taken" : "pending")
             .arg(modal ? modal->metaObject()->className() : "none")
             .arg(active ? active->metaObject()->className() : "none")
             .arg(focus ? focus->accessibleName() + "/" + focus->metaObject()->className() : QStringLiteral("none"))
-            .arg(fixture.practice.quotientEdit->text(), fixture.practice.remainderEdit->text());
+            .arg(m_fixture.practice.quotientEdit->text(), m_fixture.practice.remainderEdit->text());
     }
 
     // The child presses Enter in the next message box, once it is up.
-    void AnswerNextBox(std::vector<SeenBox>& record, std::function<void()> then = {})
+    void answerNextBox(std::vector<SeenBox>& record, std::function<void()> then = {})
     {
         boxHelpers.emplace_back([this, &record, then](QMessageBox* box) {
-            record.push_back(LookAtBox(box));
-            keys.PressEnter(box->windowHandle());
+            record.push_back(lookAtBox(box));
+            keys.pressEnter(box->windowHandle());
             if (then)
                 then();
         });
     }
 
 private:
-    static SeenBox LookAtBox(QMessageBox* box)
+    static SeenBox lookAtBox(QMessageBox* box)
     {
         SeenBox seen;
         seen.text = box->text();
@@ -260,133 +210,133 @@ private:
         return seen;
     }
 
-    bool ShowsProblem(int n) const
+    bool showsProblem(int n) const
     {
-        return Settled() && fixture.Run().ShownNumber() == n && fixture.practice.problemCountLabel->text() == QString::number(n)
-               && QApplication::focusWidget() == fixture.practice.quotientEdit && !fixture.practice.dividendField->text().isEmpty()
-               && fixture.practice.quotientEdit->text().isEmpty() && fixture.practice.remainderEdit->text().isEmpty();
+        return settled() && m_fixture.run().shownNumber() == n
+               && m_fixture.practice.problemCountLabel->text() == QString::number(n)
+               && QApplication::focusWidget() == m_fixture.practice.quotientEdit
+               && !m_fixture.practice.dividendField->text().isEmpty()
+               && m_fixture.practice.quotientEdit->text().isEmpty()
+               && m_fixture.practice.remainderEdit->text().isEmpty();
     }
 
-    void Look()
+    void look()
     {
         const int next = static_cast<int>(turns.size()) + 1;
-        if (next <= Drill::kMaxProblems && ShowsProblem(next)) {
-            turns.push_back(PlanTurn(next, fixture.practice.dividendField->text().toInt(), fixture.practice.divisorField->text().toInt()));
-            Play(next, turns.back());
-            waiting_.restart();
-        } else if (next > Drill::kMaxProblems && !runFullBoxes.empty() && keys.Idle() && !QApplication::activeModalWidget()) {
-            Stop();
-        } else if (waiting_.elapsed() > 10000) {
-            failure = QStringLiteral("waited in vain for problem %1: ").arg(next) + State();
-            Stop();
+        if (next <= Drill::kMaxProblems && showsProblem(next)) {
+            turns.push_back(planTurn(next, m_fixture.practice.dividendField->text().toInt(),
+                                     m_fixture.practice.divisorField->text().toInt()));
+            play(next, turns.back());
+            m_waiting.restart();
+        } else if (next > Drill::kMaxProblems && !runFullBoxes.empty() && keys.idle()
+                   && !QApplication::activeModalWidget()) {
+            stop();
+        } else if (m_waiting.elapsed() > 10000) {
+            failure = QStringLiteral("waited in vain for problem %1: ").arg(next) + state();
+            stop();
         }
     }
 
-    void Stop()
+    void stop()
     {
-        watch_.stop();
-        finished_ = true;
+        m_watch.stop();
+        m_finished = true;
     }
 
-    void AnswerVerdict(int n, const Turn& t)
+    void answerVerdict(int n, const Turn& t)
     {
-        verdictHelpers.emplace_back(
-            [this, n, t](VerdictDialog* dialog) {
-                SeenVerdict seen;
-                seen.className = QString::fromLatin1(dialog->metaObject()->className());
-                seen.problemNo = fixture.Run().ShownNumber();
-                seen.correctCount = fixture.Run().RightCount();
-                if (qobject_cast<WrongAnswerDialog*>(dialog))
-                    seen.answerLine = Control<QLabel>(dialog, "Label1")->text();
-                verdicts.push_back(seen);
-                for (int i = 0; i < t.enterPressesInVerdict; ++i)
-                    keys.PressEnter(dialog->windowHandle());
-                if (n == Drill::kMaxProblems)
-                    AnswerNextBox(runFullBoxes);
-            });
+        verdictHelpers.emplace_back([this, n, t](VerdictDialog* dialog) {
+            SeenVerdict seen;
+            seen.className = QString::fromLatin1(dialog->metaObject()->className());
+            seen.problemNo = m_fixture.run().shownNumber();
+            seen.correctCount = m_fixture.run().rightCount();
+            if (qobject_cast<WrongAnswerDialog*>(dialog))
+                seen.answerLine = control<QLabel>(dialog, "Label1")->text();
+            verdicts.push_back(seen);
+            for (int i = 0; i < t.enterPressesInVerdict; ++i)
+                keys.pressEnter(dialog->windowHandle());
+            if (n == Drill::kMaxProblems)
+                answerNextBox(runFullBoxes);
+        });
     }
 
-    void Play(int n, const Turn& t)
+    void play(int n, const Turn& t)
     {
-        QWindow* main = MainWindow();
+        QWindow* main = mainWindow();
         auto answer = [this, main, n, t] {
-            keys.Type(main, t.quotient);
-            keys.PressEnter(main);
+            keys.type(main, t.quotient);
+            keys.pressEnter(main);
             if (t.enterTwiceAfterQuotient) {
-                keys.PressEnter(main);
+                keys.pressEnter(main);
             } else {
-                keys.Type(main, t.remainder);
-                keys.PressEnter(main);
+                keys.type(main, t.remainder);
+                keys.pressEnter(main);
             }
             for (int i = 0; i < t.extraEnters; ++i)
-                keys.PressEnter(main);
-            AnswerVerdict(n, t);
+                keys.pressEnter(main);
+            answerVerdict(n, t);
         };
         if (t.enterInEmptyQuotient) {
-            keys.PressEnter(main);
-            AnswerNextBox(answerPleaseBoxes, answer);
+            keys.pressEnter(main);
+            answerNextBox(answerPleaseBoxes, answer);
         } else {
             answer();
         }
     }
 
-    PracticeFixture& fixture;
-    QTimer watch_;
-    QElapsedTimer waiting_;
-    bool finished_ = false;
+    PracticeFixture& m_fixture;
+    QTimer m_watch;
+    QElapsedTimer m_waiting;
+    bool m_finished = false;
 };
 
-class TestSoakFullRun : public QObject {
+class TestSoakFullRun : public PracticeTest {
     Q_OBJECT
 
-    std::unique_ptr<PracticeFixture> fixture;
-    std::unique_ptr<ModalWatchdog> watchdog;
-    std::unique_ptr<Child> child;
+    std::unique_ptr<Child> m_child;
 
 private slots:
-    void initTestCase() { PrepareLook(); }
     void init()
     {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-        watchdog = std::make_unique<ModalWatchdog>(3000);
-        child = std::make_unique<Child>(*fixture);
+        PracticeTest::init();
+        m_fixture->dialogs.closeUnansweredAfter(3000);
+        m_child = std::make_unique<Child>(*m_fixture);
     }
     void cleanup()
     {
-        child.reset();
-        watchdog.reset();
-        fixture.reset();
+        m_child.reset();
+        PracticeTest::cleanup();
     }
 
     void fiveHundredProblemsByKeyboard()
     {
-        const PracticeControls& f = fixture->practice;
+        const PracticeControls& f = m_fixture->practice;
         QCOMPARE(QApplication::focusWidget(), f.startButton);
         QElapsedTimer clock;
         clock.start();
-        child->PlayRun();
-        QTRY_VERIFY_WITH_TIMEOUT(child->Finished(), 150000);
+        m_child->playRun();
+        QTRY_VERIFY_WITH_TIMEOUT(m_child->finished(), 150000);
         qInfo("500 problems played in %lld ms", static_cast<long long>(clock.elapsed()));
-        QVERIFY2(child->failure.isEmpty(), qPrintable(child->failure));
-        QVERIFY2(watchdog->closed.isEmpty(), qPrintable(watchdog->closed.join(QStringLiteral("; "))));
-        for (const auto& h : child->boxHelpers) {
-            QVERIFY(h.Answered());
-            QVERIFY(!h.LeftOpen());
+        QVERIFY2(m_child->failure.isEmpty(), qPrintable(m_child->failure));
+        QVERIFY2(m_fixture->dialogs.closedUnanswered.isEmpty(),
+                 qPrintable(m_fixture->dialogs.closedUnanswered.join(QStringLiteral("; "))));
+        for (const auto& h : m_child->boxHelpers) {
+            QVERIFY(h.answered());
+            QVERIFY(!h.leftOpen());
         }
-        for (const auto& h : child->verdictHelpers) {
-            QVERIFY(h.Answered());
-            QVERIFY(!h.LeftOpen());
+        for (const auto& h : m_child->verdictHelpers) {
+            QVERIFY(h.answered());
+            QVERIFY(!h.leftOpen());
         }
-        QVERIFY2(child->keys.Idle() && !QApplication::activeModalWidget(), qPrintable(child->State()));
-        const std::vector<Turn>& turns = child->turns;
-        const std::vector<SeenVerdict>& verdicts = child->verdicts;
-        const std::vector<SeenBox>& answerPleaseBoxes = child->answerPleaseBoxes;
-        std::vector<SeenBox>& runFullBoxes = child->runFullBoxes;
+        QVERIFY2(m_child->keys.idle() && !QApplication::activeModalWidget(), qPrintable(m_child->state()));
+        const std::vector<Turn>& turns = m_child->turns;
+        const std::vector<SeenVerdict>& verdicts = m_child->verdicts;
+        const std::vector<SeenBox>& answerPleaseBoxes = m_child->answerPleaseBoxes;
+        std::vector<SeenBox>& runFullBoxes = m_child->runFullBoxes;
 
         int rights = 0, answerPleases = 0;
         for (const Turn& t : turns) {
-            rights += t.Right() ? 1 : 0;
+            rights += t.right() ? 1 : 0;
             answerPleases += t.enterInEmptyQuotient ? 1 : 0;
         }
         // The mix did what it is there for.
@@ -400,94 +350,98 @@ private slots:
             const Turn& t = turns[static_cast<std::size_t>(n - 1)];
             QVERIFY2(v.problemNo == n,
                      qPrintable(QStringLiteral("verdict %1 came with problem %2").arg(n).arg(v.problemNo)));
-            QCOMPARE(v.className, t.Right() ? kRightAnswerDialog : kWrongAnswerDialog);
+            QCOMPARE(v.className, t.right() ? kRightAnswerDialog : kWrongAnswerDialog);
             QCOMPARE(v.correctCount, countedBefore);
-            if (!t.Right())
-                QCOMPARE(v.answerLine, AnswerLine(t.Quotient(), t.Remainder()));
-            countedBefore += t.Right() ? 1 : 0;
+            if (!t.right())
+                QCOMPARE(v.answerLine, answerLine(t.rightQuotient(), t.rightRemainder()));
+            countedBefore += t.right() ? 1 : 0;
         }
 
         // Every slot holds what was shown and typed for it.
         for (int n = 1; n <= Drill::kMaxProblems; ++n) {
-            const Problem& p = fixture->Answered(n);
+            const Problem& p = m_fixture->answered(n);
             const Turn& t = turns[static_cast<std::size_t>(n - 1)];
             const QString slot = QStringLiteral("slot %1").arg(n);
             QVERIFY2(p.number == n, qPrintable(slot));
             QVERIFY2(p.dividend == t.dividend && p.divisor == t.divisor, qPrintable(slot));
-            QVERIFY2(p.quotient == t.Quotient() && p.remainder == t.Remainder(), qPrintable(slot));
-            QVERIFY2(p.enteredQuotient == t.EnteredQuotient(),
-                     qPrintable(slot + QStringLiteral(": quotient %1, typed %2").arg(p.enteredQuotient).arg(t.quotient)));
-            QVERIFY2(p.enteredRemainder == t.EnteredRemainder(),
+            QVERIFY2(p.quotient == t.rightQuotient() && p.remainder == t.rightRemainder(), qPrintable(slot));
+            QVERIFY2(p.enteredQuotient == t.enteredQuotient(),
                      qPrintable(slot
-                                + QStringLiteral(": remainder %1, typed '%2'").arg(p.enteredRemainder).arg(t.remainder)));
+                                + QStringLiteral(": quotient %1, typed %2").arg(p.enteredQuotient).arg(t.quotient)));
+            QVERIFY2(p.enteredRemainder == t.enteredRemainder(),
+                     qPrintable(
+                         slot
+                         + QStringLiteral(": remainder %1, typed '%2'").arg(p.enteredRemainder).arg(t.remainder)));
         }
-        QCOMPARE(fixture->Run().RightCount(), rights);
+        QCOMPARE(m_fixture->run().rightCount(), rights);
 
         // The run ended as decided: the message, no 501st problem, empty entries.
         QCOMPARE(runFullBoxes.size(), std::size_t{1});
         QCOMPARE(runFullBoxes.front().text, kRunFull);
         QCOMPARE(runFullBoxes.front().icon, QMessageBox::NoIcon);
         QCOMPARE(runFullBoxes.front().buttons, 1);
-        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
-        QVERIFY(fixture->Run().RunIsFull());
-        QCOMPARE(fixture->Run().AnsweredCount(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
+        QVERIFY(m_fixture->run().runIsFull());
+        QCOMPARE(m_fixture->run().answeredCount(), Drill::kMaxProblems);
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
         QCOMPARE(f.rightCountLabel->text(), QString::number(rights));
-        for (QLineEdit* e : {f.dividendField, f.divisorField, static_cast<QLineEdit*>(f.quotientEdit), static_cast<QLineEdit*>(f.remainderEdit)})
+        for (QLineEdit* e : {f.dividendField, f.divisorField, static_cast<QLineEdit*>(f.quotientEdit),
+                             static_cast<QLineEdit*>(f.remainderEdit)})
             QVERIFY2(e->text().isEmpty(), qPrintable(e->accessibleName()));
 
         // The empty Enters each had their message, and nothing else came up.
         QCOMPARE(answerPleaseBoxes.size(), std::size_t(answerPleases));
         for (const SeenBox& box : answerPleaseBoxes)
             QCOMPARE(box.text, kAnswerPlease);
-        QCOMPARE(fixture->dialogs.Count(kRightAnswerDialog), rights);
-        QCOMPARE(fixture->dialogs.Count(kWrongAnswerDialog), Drill::kMaxProblems - rights);
-        QCOMPARE(fixture->dialogs.Count(QStringLiteral("QMessageBox")), answerPleases + 1);
-        QCOMPARE(fixture->dialogs.seen.size(), std::size_t(Drill::kMaxProblems + answerPleases + 1));
-        QCOMPARE(fixture->beeps, 0);
+        QCOMPARE(m_fixture->dialogs.count(kRightAnswerDialog), rights);
+        QCOMPARE(m_fixture->dialogs.count(kWrongAnswerDialog), Drill::kMaxProblems - rights);
+        QCOMPARE(m_fixture->dialogs.count(QStringLiteral("QMessageBox")), answerPleases + 1);
+        QCOMPARE(m_fixture->dialogs.seen.size(), std::size_t(Drill::kMaxProblems + answerPleases + 1));
+        QCOMPARE(m_fixture->beeps, 0);
 
         // A further check by keyboard is refused with the same message.
-        const std::vector<Problem> problems(fixture->Run().Answered().begin(), fixture->Run().Answered().end());
+        const std::vector<Problem> problems(m_fixture->run().answered().begin(), m_fixture->run().answered().end());
         // The keyboard is back with the practice window once the box closes.
         QTRY_VERIFY(f.window->isActiveWindow());
         QTest::mouseClick(f.quotientEdit, Qt::LeftButton);
-        ChildKeyboard& keys = child->keys;
-        keys.Type(child->MainWindow(), QStringLiteral("5"));
-        keys.PressEnter(child->MainWindow());
-        keys.Type(child->MainWindow(), QStringLiteral("1"));
-        keys.PressEnter(child->MainWindow());
-        child->AnswerNextBox(runFullBoxes);
-        QTRY_VERIFY2(runFullBoxes.size() == 2 && child->Settled(), qPrintable(child->State()));
+        ChildKeyboard& keys = m_child->keys;
+        keys.type(m_child->mainWindow(), QStringLiteral("5"));
+        keys.pressEnter(m_child->mainWindow());
+        keys.type(m_child->mainWindow(), QStringLiteral("1"));
+        keys.pressEnter(m_child->mainWindow());
+        m_child->answerNextBox(runFullBoxes);
+        QTRY_VERIFY2(runFullBoxes.size() == 2 && m_child->settled(), qPrintable(m_child->state()));
         QCOMPARE(runFullBoxes.back().text, kRunFull);
-        QCOMPARE(fixture->Run().ShownNumber(), Drill::kMaxProblems);
-        QCOMPARE(fixture->Run().RightCount(), rights);
-        QVERIFY(std::ranges::equal(fixture->Run().Answered(), problems));
+        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->run().rightCount(), rights);
+        QVERIFY(std::ranges::equal(m_fixture->run().answered(), problems));
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
 
         // The saved file lists all 500, as they were typed.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("kekka.csv"));
-        ModalAnswer<QFileDialog> choose(
-            [&path](QFileDialog* dialog) {
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                QVERIFY(name);
-                name->setText(path);
-                QTest::keyClick(name, Qt::Key_Return);
-            });
+        ModalAnswer<QFileDialog> choose([&path](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
         QTest::mouseClick(f.saveButton, Qt::LeftButton);
-        QVERIFY(choose.Answered());
-        QVERIFY(!choose.LeftOpen());
-        QVERIFY2(watchdog->closed.isEmpty(), qPrintable(watchdog->closed.join(QStringLiteral("; "))));
+        QVERIFY(choose.answered());
+        QVERIFY(!choose.leftOpen());
+        QVERIFY2(m_fixture->dialogs.closedUnanswered.isEmpty(),
+                 qPrintable(m_fixture->dialogs.closedUnanswered.join(QStringLiteral("; "))));
 
-        const QByteArray bytes = ReadAll(path);
-        const QList<QByteArray> lines = CrLfLines(bytes);
-        const std::vector<std::string> expected = ExpectedFileLines(turns);
+        const QByteArray bytes = readAll(path);
+        const QList<QByteArray> lines = crLfLines(bytes);
+        const std::vector<std::string> expected = expectedFileLines(turns);
         QCOMPARE(lines.size(), qsizetype{Drill::kMaxProblems + 1});
         for (std::size_t k = 0; k < expected.size(); ++k)
-            QVERIFY2(lines[static_cast<qsizetype>(k)] == QByteArray::fromStdString(Utf8ToCp932(expected[k])),
-                     qPrintable(QStringLiteral("line %1 is not %2").arg(k + 1).arg(QString::fromStdString(expected[k]))));
-        QCOMPARE(bytes, QByteArray::fromStdString(ResultsFileBytes(expected)));
+            QVERIFY2(lines[static_cast<qsizetype>(k)] == QByteArray::fromStdString(utf8ToCp932(expected[k])),
+                     qPrintable(
+                         QStringLiteral("line %1 is not %2").arg(k + 1).arg(QString::fromStdString(expected[k]))));
+        QCOMPARE(bytes, QByteArray::fromStdString(resultsFileBytes(expected)));
     }
 };
 

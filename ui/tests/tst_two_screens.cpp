@@ -24,7 +24,7 @@ struct Placement {
     QString screen;
 };
 
-QScreen* ScreenNamed(const QString& name)
+QScreen* screenNamed(const QString& name)
 {
     for (QScreen* screen : QGuiApplication::screens())
         if (screen->name() == name)
@@ -32,7 +32,7 @@ QScreen* ScreenNamed(const QString& name)
     return nullptr;
 }
 
-QString OffCentre(const Placement& placed, const QScreen* screen)
+QString offCentre(const Placement& placed, const QScreen* screen)
 {
     const QPoint off = placed.frame.center() - screen->availableGeometry().center();
     return QStringLiteral("frame %1,%2 %3x%4 on %5, off the centre of %6 by %7,%8")
@@ -45,7 +45,7 @@ QString OffCentre(const Placement& placed, const QScreen* screen)
         .arg(off.y());
 }
 
-bool Centred(const Placement& placed, const QScreen* screen)
+bool centred(const Placement& placed, const QScreen* screen)
 {
     const QPoint off = placed.frame.center() - screen->availableGeometry().center();
     return placed.screen == screen->name() && std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
@@ -55,31 +55,24 @@ bool Centred(const Placement& placed, const QScreen* screen)
 
 Q_DECLARE_METATYPE(Opens)
 
-class TestTwoScreens : public QObject {
+class TestTwoScreens : public PracticeTest {
     Q_OBJECT
-
-    std::unique_ptr<PracticeFixture> fixture;
 
 private slots:
     void initTestCase()
     {
-        PrepareLook();
+        PracticeTest::initTestCase();
         QVERIFY2(QGuiApplication::screens().size() == 2, "the off-screen platform was not given two screens");
     }
-    void init()
-    {
-        fixture = std::make_unique<PracticeFixture>();
-        QVERIFY(fixture->ready);
-    }
-    void cleanup() { fixture.reset(); }
 
     void practiceWindowOpensInTheMiddleOfItsScreen()
     {
-        const Placement placed{true, fixture->practice.window->frameGeometry(), fixture->practice.window->screen()->name()};
+        const Placement placed{true, m_fixture->practice.window->frameGeometry(),
+                               m_fixture->practice.window->screen()->name()};
         QScreen* primary = QGuiApplication::primaryScreen();
-        QVERIFY2(Centred(placed, primary), qPrintable(OffCentre(placed, primary)));
+        QVERIFY2(centred(placed, primary), qPrintable(offCentre(placed, primary)));
         // The frame is part of what is centred.
-        QVERIFY(fixture->practice.window->frameGeometry() != fixture->practice.window->geometry());
+        QVERIFY(m_fixture->practice.window->frameGeometry() != m_fixture->practice.window->geometry());
     }
 
     void windowsFollowThePracticeWindow_data()
@@ -103,12 +96,12 @@ private slots:
     {
         QFETCH(Opens, opens);
         QFETCH(QString, screen);
-        QScreen* target = ScreenNamed(screen);
+        QScreen* target = screenNamed(screen);
         QVERIFY(target);
         // The teacher drags the practice window to that screen.
-        QTest::mouseClick(fixture->practice.startButton, Qt::LeftButton);
-        fixture->practice.window->move(target->availableGeometry().topLeft() + QPoint(40, 30));
-        QTRY_COMPARE(fixture->practice.window->screen(), target);
+        QTest::mouseClick(m_fixture->practice.startButton, Qt::LeftButton);
+        m_fixture->practice.window->move(target->availableGeometry().topLeft() + QPoint(40, 30));
+        QTRY_COMPARE(m_fixture->practice.window->screen(), target);
 
         Placement placed;
         const auto look = [&placed](QWidget* modal) {
@@ -140,33 +133,34 @@ private slots:
                 return;
             }
         });
-        const Problem& shown = fixture->Shown();
+        const Problem& shown = m_fixture->shown();
         switch (opens) {
         case Opens::RightVerdict:
         case Opens::WrongVerdict:
-            fixture->practice.quotientEdit->setText(QString::number(opens == Opens::RightVerdict ? shown.quotient : shown.quotient % 9 + 1));
-            fixture->practice.remainderEdit->setText(QString::number(shown.remainder));
-            QTest::mouseClick(fixture->practice.checkButton, Qt::LeftButton);
+            m_fixture->practice.quotientEdit->setText(
+                QString::number(opens == Opens::RightVerdict ? shown.quotient : shown.quotient % 9 + 1));
+            m_fixture->practice.remainderEdit->setText(QString::number(shown.remainder));
+            QTest::mouseClick(m_fixture->practice.checkButton, Qt::LeftButton);
             break;
         case Opens::NamePrompt:
         case Opens::ResultsWindow:
-            QTest::mouseClick(fixture->practice.resultsButton, Qt::LeftButton);
+            QTest::mouseClick(m_fixture->practice.resultsButton, Qt::LeftButton);
             break;
         case Opens::MessageBox:
-            fixture->practice.quotientEdit->clear();
-            QTest::keyClick(fixture->practice.quotientEdit, Qt::Key_Return);
+            m_fixture->practice.quotientEdit->clear();
+            QTest::keyClick(m_fixture->practice.quotientEdit, Qt::Key_Return);
             break;
         case Opens::SaveDialog:
-            QTest::mouseClick(fixture->practice.saveButton, Qt::LeftButton);
+            QTest::mouseClick(m_fixture->practice.saveButton, Qt::LeftButton);
             break;
         case Opens::QuitQuestion:
-            QTest::mouseClick(fixture->practice.quitButton, Qt::LeftButton);
+            QTest::mouseClick(m_fixture->practice.quitButton, Qt::LeftButton);
             break;
         }
-        QVERIFY(helper.Answered());
+        QVERIFY(helper.answered());
         QVERIFY(placed.seen);
-        QVERIFY2(Centred(placed, target), qPrintable(OffCentre(placed, target)));
-        QVERIFY(fixture->practice.window->isVisible());
+        QVERIFY2(centred(placed, target), qPrintable(offCentre(placed, target)));
+        QVERIFY(m_fixture->practice.window->isVisible());
     }
 };
 

@@ -5,7 +5,7 @@
 
 #include <climits>
 
-std::string ShortComputerName(std::string hostName)
+std::string shortComputerName(std::string hostName)
 {
     constexpr std::size_t kLongest = 15;
     // Host names are ASCII; cut on a character boundary should one not be.
@@ -20,10 +20,10 @@ std::string ShortComputerName(std::string hostName)
     return hostName;
 }
 
-std::string ComputerName()
+std::string computerName()
 {
     char name[HOST_NAME_MAX + 1] = {};
     if (gethostname(name, sizeof name - 1) != 0)
         return {};
-    return ShortComputerName(name);
+    return shortComputerName(name);
 }

@@ -5,7 +5,7 @@
 // The computer's name offered as the pupil's name: the host name, cut to its
 // first 15 characters as a desktop computer name would be; empty when the
 // system does not say.
-std::string ComputerName();
+std::string computerName();
 
 // The same rule for a given host name.
-std::string ShortComputerName(std::string hostName);
+std::string shortComputerName(std::string hostName);

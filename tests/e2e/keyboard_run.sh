@@ -13,6 +13,7 @@
 # Needs Xvfb, xdotool and ImageMagick's import; exits 77 (skipped) without.
 set -uo pipefail
 source "$(dirname "$0")/../infra/xvfb.sh"
+source "$(dirname "$0")/drive.sh"
 
 program=${1:?program}
 out=${2:?output folder}
@@ -31,53 +32,7 @@ export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 app_pid=
 
-stop() {
-  local pid=$1
-  [[ -n "$pid" ]] || return 0
-  if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null
-  fi
-  wait "$pid" 2>/dev/null
-}
-cleanup() {
-  stop "$app_pid"
-  xvfb_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "e2e: $*"
-  if [[ -s "$work/program.log" ]]; then
-    echo "--- program output"
-    cat "$work/program.log"
-  fi
-  if [[ -s "${XVFB_LOG:-}" ]]; then
-    echo "--- X server output"
-    cat "$XVFB_LOG"
-  fi
-  exit 1
-}
-
-# Runs "$@" every tenth of a second until it succeeds, for at most $1 seconds.
-within() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 10))
-  for _ in $(seq "$tries"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-has_window() { [[ -n "$(visible_window "$1")" ]]; }
-has_no_window() { [[ -z "$(visible_window "$1")" ]]; }
-focus_is() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
-program_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
+trap drive_cleanup EXIT
 
 # A display of our own that no other server can take while we use it.
 xvfb_start 1024x768x24 || fail "Xvfb did not start"

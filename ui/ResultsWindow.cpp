@@ -9,9 +9,11 @@
 
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <utility>
 
@@ -75,7 +77,19 @@ void ResultsWindow::setReport(const QStringList& lines)
     QString text;
     for (const QString& line : lines)
         text += line + QLatin1Char('\n');
-    m_reportEdit->setPlainText(text);
+    // The report is filled while the window is hidden, right after the name
+    // prompt has closed, when a screen reader has nothing focused yet. Orca
+    // then takes the source of any text change as its focus, silently, and
+    // says nothing when the field really gets the focus as the window opens.
+    // A document filled beforehand and handed over whole sends no text change.
+    auto* document = new QTextDocument(m_reportEdit);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setDefaultFont(m_reportEdit->font());
+    document->setDocumentMargin(m_reportEdit->document()->documentMargin());
+    document->setDefaultTextOption(m_reportEdit->document()->defaultTextOption());
+    document->setPlainText(text);
+    // The field deletes the document it had, its own child.
+    m_reportEdit->setDocument(document);
 }
 
 QStringList ResultsWindow::shownLines() const

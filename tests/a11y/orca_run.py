@@ -333,6 +333,12 @@ class Run:
         self.in_order(heard, ["けっか ダイアログ.", "けっか　の　ないよう テキスト."],
                       "the results window, then its named report box")
         self.check(any("あまりのある わりざん の れんしゅう" in u for u in heard), "the report's first line is read")
+        # A text change from the report box while Orca has nothing focused
+        # (the name prompt just closed) makes Orca take the box as its focus
+        # without a word; whether it then still speaks the box as the window
+        # opens depends on the order of the window events.
+        self.check(not any("けっか　の　ないよう]. Notify: False" in line for line in self.log.lines),
+                   "Orca did not take the report box as its focus silently before it opened")
         dividend, divisor = first
         lines = [("the blank line", lambda u: u == "blank"),
                  ("the counts", lambda u: "もんだい数：2" in u and "せいかい数： 1" in u),

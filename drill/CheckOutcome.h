@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mokupita {
+
 // What came of checking an answer (Drill::checkAnswer). The window shows it;
 // it decides nothing itself.
 struct CheckOutcome {
@@ -24,3 +26,5 @@ struct CheckOutcome {
     std::int32_t quotient = kEmptyMark;
     std::int32_t remainder = kEmptyMark;
 };
+
+}  // namespace mokupita

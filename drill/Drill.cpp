@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace mokupita {
+
 namespace {
 
 CheckOutcome outcome(CheckOutcome::Kind kind)
@@ -113,3 +115,5 @@ std::optional<float> Drill::rightAnswerRate() const
         return std::nullopt;
     return static_cast<float>(static_cast<double>(m_rightCount) / answered * 100.0);
 }
+
+}  // namespace mokupita

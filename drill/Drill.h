@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+namespace mokupita {
+
 class Drill {
 public:
     // A run holds at most this many problems.
@@ -44,7 +46,7 @@ public:
 
     // The problem shown, while there is one that can be answered.
     std::optional<Problem> shownProblem() const;
-    bool runIsFull() const { return m_full; }
+    bool isFull() const { return m_full; }
     // The number of the problem shown; 0 before the first draw.
     std::int32_t shownNumber() const { return static_cast<std::int32_t>(m_problems.size()); }
     // The answers counted right since the last reset.
@@ -68,3 +70,5 @@ private:
     std::int32_t m_rightCount = 0;
     bool m_full = false;
 };
+
+}  // namespace mokupita

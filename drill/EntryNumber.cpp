@@ -3,6 +3,8 @@
 
 #include <limits>
 
+namespace mokupita {
+
 namespace {
 
 constexpr std::int32_t kNotANumber = -1;
@@ -84,3 +86,5 @@ std::string notAWholeNumberMessage(std::string_view text)
 {
     return "'" + std::string(text) + "' は整数ではありません";
 }
+
+}  // namespace mokupita

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace mokupita {
+
 // A decimal whole number, optionally after leading blanks and with one "+" or
 // "-" sign, within 32 bits. Anything else (empty, trailing characters, hex
 // forms, out of range) is not a number.
@@ -23,3 +25,5 @@ std::optional<std::int32_t> remainderEntry(std::string_view text);
 
 // The message that ends a check whose remainder entry is not a number.
 std::string notAWholeNumberMessage(std::string_view text);
+
+}  // namespace mokupita

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace mokupita {
+
 // -1 in a field of a problem means "not drawn" or "not answered".
 inline constexpr std::int32_t kEmptyMark = -1;
 
@@ -21,3 +23,5 @@ struct Problem {
 
     friend bool operator==(const Problem&, const Problem&) = default;
 };
+
+}  // namespace mokupita

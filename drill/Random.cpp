@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Random.h"
 
+namespace mokupita {
+
 namespace {
 constexpr std::uint64_t kStartSeed = 0x6d6f6b7570697461ULL;  // "mokupita"
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
@@ -39,3 +41,5 @@ std::uint32_t Random::below(std::uint32_t bound)
             return r % bound;
     }
 }
+
+}  // namespace mokupita

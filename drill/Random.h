@@ -4,6 +4,8 @@
 // draws by rejection so that every value below the bound is equally likely.
 #include <cstdint>
 
+namespace mokupita {
+
 class Random {
 public:
     // The state every program start begins in.
@@ -21,3 +23,5 @@ private:
     std::uint64_t m_state = 0;
     static constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
 };
+
+}  // namespace mokupita

@@ -3,6 +3,8 @@
 
 #include <ctime>
 
+namespace mokupita {
+
 TimeOfDay systemTimeOfDay()
 {
     timespec now{};
@@ -11,3 +13,5 @@ TimeOfDay systemTimeOfDay()
     localtime_r(&now.tv_sec, &local);
     return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_nsec / 1000000)};
 }
+
+}  // namespace mokupita

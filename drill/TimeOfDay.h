@@ -3,6 +3,8 @@
 // The clock the drill's generator is reseeded from.
 #include <functional>
 
+namespace mokupita {
+
 struct TimeOfDay {
     int hour = 0, minute = 0, second = 0, millisecond = 0;
 };
@@ -11,3 +13,5 @@ using Clock = std::function<TimeOfDay()>;
 
 // The system clock's local time of day.
 TimeOfDay systemTimeOfDay();
+
+}  // namespace mokupita

@@ -6,7 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+namespace mokupita {
+
 class AppError : public std::runtime_error {
 public:
     explicit AppError(const std::string& message) : std::runtime_error(message) {}
 };
+
+}  // namespace mokupita

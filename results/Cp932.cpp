@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <memory>
 
+namespace mokupita {
+
 namespace {
 
 struct IconvCloser {
@@ -35,3 +37,5 @@ std::string utf8ToCp932(std::string_view utf8)
     out.resize(out.size() - outLeft);
     return out;
 }
+
+}  // namespace mokupita

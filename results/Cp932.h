@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace mokupita {
+
 // Converts UTF-8 text to CP932 bytes. Throws AppError for a character CP932
 // has no code for.
 std::string utf8ToCp932(std::string_view utf8);
+
+}  // namespace mokupita

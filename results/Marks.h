@@ -4,8 +4,12 @@
 
 #include <string>
 
+namespace mokupita {
+
 // "○" for a problem answered right, "×" otherwise.
 inline std::string markOf(const Problem& problem)
 {
     return problem.answeredRight() ? "○" : "×";
 }
+
+}  // namespace mokupita

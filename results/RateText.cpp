@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace mokupita {
+
 std::string rateText(float rate, std::string_view decimalSeparator)
 {
     // The shortest decimal that reads back as this float: the digits a person
@@ -32,3 +34,5 @@ std::string rateText(float rate, std::string_view decimalSeparator)
     return (negative ? "-" : "") + tenths.substr(0, tenths.size() - 1) + std::string(decimalSeparator)
            + tenths.back();
 }
+
+}  // namespace mokupita

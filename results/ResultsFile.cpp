@@ -5,14 +5,16 @@
 #include "Drill.h"
 #include "Marks.h"
 
+namespace mokupita {
+
 using std::to_string;
 
-std::vector<std::string> resultsFileLines(const Drill& run)
+std::vector<std::string> resultsFileLines(const Drill& drill)
 {
     std::vector<std::string> lines;
-    lines.push_back("\"もんだい数：" + to_string(run.answeredCount()) + " せいかい数：" + to_string(run.rightCount())
-                    + "\"");
-    for (const Problem& p : run.answered())
+    lines.push_back("\"もんだい数：" + to_string(drill.answeredCount()) + " せいかい数："
+                    + to_string(drill.rightCount()) + "\"");
+    for (const Problem& p : drill.answered())
         lines.push_back("\"" + to_string(p.number) + "\",\"" + markOf(p) + "\",\"" + to_string(p.dividend) + "÷"
                         + to_string(p.divisor) + "=" + to_string(p.enteredQuotient) + " あまり "
                         + to_string(p.enteredRemainder) + "\"");
@@ -26,3 +28,5 @@ std::string resultsFileBytes(const std::vector<std::string>& lines)
         text += line + "\r\n";
     return utf8ToCp932(text);
 }
+
+}  // namespace mokupita

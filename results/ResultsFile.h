@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+namespace mokupita {
+
 class Drill;
 
 // The file's lines (UTF-8) for the run as it stands.
-std::vector<std::string> resultsFileLines(const Drill& run);
+std::vector<std::string> resultsFileLines(const Drill& drill);
 
 // The bytes of a file holding these lines: CP932, every line ended by CR LF.
 std::string resultsFileBytes(const std::vector<std::string>& lines);
+
+}  // namespace mokupita

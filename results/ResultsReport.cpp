@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+namespace mokupita {
+
 namespace {
 
 // A whole number right-aligned in two characters, as printf's "%2d".
@@ -17,13 +19,13 @@ std::string width2(std::int32_t value)
     return buffer;
 }
 
-std::string summaryLine(const Drill& run, std::string_view decimalSeparator)
+std::string summaryLine(const Drill& drill, std::string_view decimalSeparator)
 {
-    const auto rate = run.rightAnswerRate();
+    const auto rate = drill.rightAnswerRate();
     // With nothing answered there is no rate to show, only that there is none.
     const std::string rateShown = rate ? rateText(*rate, decimalSeparator) + " %" : "なし";
-    return "       もんだい数：" + std::to_string(run.answeredCount()) + "   せいかい数： "
-           + std::to_string(run.rightCount()) + "   せいとう率：" + rateShown;
+    return "       もんだい数：" + std::to_string(drill.answeredCount()) + "   せいかい数： "
+           + std::to_string(drill.rightCount()) + "   せいとう率：" + rateShown;
 }
 
 std::string problemLine(const Problem& p)
@@ -35,14 +37,17 @@ std::string problemLine(const Problem& p)
 
 }  // namespace
 
-std::vector<std::string> reportLines(const Drill& run, std::string_view pupilName, std::string_view decimalSeparator)
+std::vector<std::string> reportLines(const Drill& drill, std::string_view pupilName,
+                                     std::string_view decimalSeparator)
 {
     std::vector<std::string> lines;
     lines.push_back("    " + std::string(kDrillTitle) + " の れんしゅう　[" + std::string(pupilName) + " ]");
     lines.emplace_back();
-    lines.push_back(summaryLine(run, decimalSeparator));
+    lines.push_back(summaryLine(drill, decimalSeparator));
     lines.emplace_back();
-    for (const Problem& p : run.answered())
+    for (const Problem& p : drill.answered())
         lines.push_back(problemLine(p));
     return lines;
 }
+
+}  // namespace mokupita

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace mokupita {
+
 class Drill;
 
 // The drill's name in the title line.
@@ -13,5 +15,7 @@ inline constexpr std::string_view kDrillTitle = "あまりのある わりざん
 
 // The report's lines (UTF-8) for the run as it stands. The rate is written
 // with the desktop's decimal separator.
-std::vector<std::string> reportLines(const Drill& run, std::string_view pupilName,
+std::vector<std::string> reportLines(const Drill& drill, std::string_view pupilName,
                                      std::string_view decimalSeparator = ".");
+
+}  // namespace mokupita

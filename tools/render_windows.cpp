@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <string>
 
+namespace mokupita {
+
 namespace {
 
 // Every run here is drawn from the same time of day.
@@ -35,21 +37,26 @@ TimeOfDay halfPastTen()
 // Five problems: three right, one wrong, one passed over; the sixth shown.
 Drill fiveProblems()
 {
-    Drill run(halfPastTen);
-    run.reseed();
+    Drill drill(halfPastTen);
+    drill.reseed();
     for (int k = 1; k <= 5; ++k) {
-        const Problem p = run.drawNext().value();
+        const Problem p = drill.drawNext().value();
         if (k == 4)
             continue;
         const int remainder = k == 2 ? p.remainder + 1 : p.remainder;
-        if (run.checkAnswer(std::to_string(p.quotient), std::to_string(remainder)).kind == CheckOutcome::Kind::Right)
-            run.countRightAnswer();
+        if (drill.checkAnswer(std::to_string(p.quotient), std::to_string(remainder)).kind
+            == CheckOutcome::Kind::Right)
+            drill.countRightAnswer();
     }
-    run.drawNext();
-    return run;
+    drill.drawNext();
+    return drill;
 }
 
 }  // namespace
+
+}  // namespace mokupita
+
+using namespace mokupita;
 
 int main(int argc, char** argv)
 {
@@ -64,14 +71,14 @@ int main(int argc, char** argv)
         return 1;
     }
     // The practice window with a problem on screen, its answer typed in.
-    Drill run(halfPastTen);
+    Drill drill(halfPastTen);
     PracticeDialogs dialogs{PrinterSource{}};
-    PracticeWindow practice(run, dialogs, [] {});
+    PracticeWindow practice(drill, dialogs, [] {});
     WrongAnswerDialog& wrongAnswer = dialogs.wrongAnswer();
     RightAnswerDialog& rightAnswer = dialogs.rightAnswer();
     ResultsWindow& results = dialogs.results();
     practice.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-    const Problem shown = run.shownProblem().value();
+    const Problem shown = drill.shownProblem().value();
     practice.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QString::number(shown.quotient));
     practice.findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QString::number(shown.remainder));
 

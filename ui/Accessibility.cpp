@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accessibility.h"
 
+#include "EntryEdit.h"
 #include "NumberDisplay.h"
+#include "PracticeWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+
+namespace mokupita {
 
 namespace {
 
@@ -161,15 +165,17 @@ QAccessibleInterface* programAccessible(const QString& className, QObject* objec
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("NumberField") || className == QLatin1String("NumberLabel"))
+    // The class names as the meta-objects give them, with the namespace.
+    const auto is = [&className](const QMetaObject& type) { return className == QLatin1String(type.className()); };
+    if (is(NumberField::staticMetaObject) || is(NumberLabel::staticMetaObject))
         return new ShownNumberAccessible(widget);
     // A plain top-level widget is exposed as a filler, and Orca takes the
     // window for the outermost frame it finds inside, which is never active:
     // it would drop every focus event of the window. Exposed as the window
     // it is, it is read as one.
-    if (className == QLatin1String("PracticeWindow"))
+    if (is(PracticeWindow::staticMetaObject))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("EntryEdit")
+    if (is(EntryEdit::staticMetaObject)
         || (className == QLatin1String("QLineEdit") && object->property(kReadAsEntry).toBool()))
         return new EntryAccessible(static_cast<QLineEdit*>(widget));
     return nullptr;
@@ -197,3 +203,16 @@ void announceNameChange(QObject* object)
     QAccessibleEvent event(object, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
+
+void setDescriptionIfChanged(QWidget* widget, const QString& description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
+QString tallyReadAs(const QLabel* tally)
+{
+    return readAsNumber(tally->accessibleName(), tally->text());
+}
+
+}  // namespace mokupita

@@ -9,6 +9,8 @@
 
 #include <utility>
 
+namespace mokupita {
+
 namespace {
 
 PrinterSource orDefault(PrinterSource openPrinter, DefaultPrinter& defaultPrinter)
@@ -21,9 +23,9 @@ PrinterSource orDefault(PrinterSource openPrinter, DefaultPrinter& defaultPrinte
 }  // namespace
 
 Application::Application(Desktop desktop)
-    : m_run(std::move(desktop.clock)),
+    : m_drill(std::move(desktop.clock)),
       m_dialogs(orDefault(std::move(desktop.openPrinter), m_defaultPrinter)),
-      m_practice(std::make_unique<PracticeWindow>(m_run, m_dialogs,
+      m_practice(std::make_unique<PracticeWindow>(m_drill, m_dialogs,
                                                   desktop.beep ? std::move(desktop.beep)
                                                                : std::function<void()>(QApplication::beep)))
 {
@@ -36,3 +38,5 @@ Application::Application(Desktop desktop)
 }
 
 Application::~Application() = default;
+
+}  // namespace mokupita

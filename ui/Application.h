@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+namespace mokupita {
+
 class PracticeWindow;
 
 // What the program takes from the desktop around it. Tests hand in their own.
@@ -35,11 +37,13 @@ public:
     // The main window; the program ends when it closes.
     PracticeWindow& practice() { return *m_practice; }
     // The run, as the windows leave it.
-    const Drill& run() const { return m_run; }
+    const Drill& drill() const { return m_drill; }
 
 private:
-    Drill m_run;
+    Drill m_drill;
     DefaultPrinter m_defaultPrinter;
     PracticeDialogs m_dialogs;
     std::unique_ptr<PracticeWindow> m_practice;
 };
+
+}  // namespace mokupita

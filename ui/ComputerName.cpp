@@ -5,6 +5,8 @@
 
 #include <climits>
 
+namespace mokupita {
+
 std::string shortComputerName(std::string hostName)
 {
     constexpr std::size_t kLongest = 15;
@@ -27,3 +29,5 @@ std::string computerName()
         return {};
     return shortComputerName(name);
 }
+
+}  // namespace mokupita

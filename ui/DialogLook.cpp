@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace mokupita {
+
 QFrame* layOutDialog(QDialog& dialog, const QString& caption, QSize client)
 {
     dialog.setWindowTitle(caption);
@@ -155,3 +157,5 @@ void centreOnScreenOf(QWidget& window, QWidget* over)
     // Marks the window as placed, so that Qt leaves it where it is put.
     window.move(window.pos());
 }
+
+}  // namespace mokupita

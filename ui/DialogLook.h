@@ -17,6 +17,8 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace mokupita {
+
 // No minimise, maximise or help button.
 inline constexpr Qt::WindowFlags kDialogFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -40,3 +42,5 @@ QLabel* makeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, co
 // window's screen, wherever it has been moved to. Once placed, a window is
 // not re-placed by Qt over whichever window happens to be its parent.
 void centreOnScreenOf(QWidget& window, QWidget* over);
+
+}  // namespace mokupita

@@ -4,9 +4,8 @@
 #include "Accessibility.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 
-#include <utility>
+namespace mokupita {
 
 EntryEdit::EntryEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -23,26 +22,6 @@ void EntryEdit::setSelectOnEntry(bool select)
     m_selectOnEntry = select;
 }
 
-void EntryEdit::passEnterOn()
-{
-    m_passEnterOn = true;
-}
-
-void EntryEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // A receiver may open a modal box, in which another Enter may come
-        // to this entry: each Enter keeps its own answer.
-        const bool outer = std::exchange(m_passEnterOn, false);
-        emit enterPressed();
-        if (!std::exchange(m_passEnterOn, outer)) {
-            event->accept();
-            return;
-        }
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
 void EntryEdit::focusInEvent(QFocusEvent* event)
 {
     // A click puts the cursor where it lands; coming back from a menu or from
@@ -57,3 +36,5 @@ void EntryEdit::focusInEvent(QFocusEvent* event)
     if (entered && m_selectOnEntry)
         selectAll();
 }
+
+}  // namespace mokupita

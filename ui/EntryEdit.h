@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line entry for an answer: typed directly, with the input method
-// off, and Enter told to its window as a signal rather than handled by the
-// line edit.
+// off, its text selected as the focus comes to it. What Enter does in it is
+// its window's to decide (the practice window filters the key).
 #include <QLineEdit>
+
+namespace mokupita {
 
 class EntryEdit : public QLineEdit {
     Q_OBJECT
@@ -16,20 +18,11 @@ public:
     // entry and typing adds to it.
     void setSelectOnEntry(bool select);
 
-    // Called while enterPressed is handled: this Enter goes on to the line
-    // edit as an ordinary key instead of being swallowed.
-    void passEnterOn();
-
-signals:
-    // Enter or the keypad's Enter was pressed in the entry. The key goes no
-    // further unless a receiver calls passEnterOn().
-    void enterPressed();
-
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool m_selectOnEntry = true;
-    bool m_passEnterOn = false;
 };
+
+}  // namespace mokupita

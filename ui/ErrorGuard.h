@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace mokupita {
+
 template <typename Handler>
 void guarded(QWidget* parent, Handler&& handler)
 {
@@ -21,3 +23,5 @@ void guarded(QWidget* parent, Handler&& handler)
         showErrorBox(parent, QString::fromUtf8(error.what()));
     }
 }
+
+}  // namespace mokupita

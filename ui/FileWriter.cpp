@@ -2,15 +2,18 @@
 #include "FileWriter.h"
 
 #include "AppError.h"
+#include "Words.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace mokupita {
+
 namespace {
 [[noreturn]] void cannotCreate(const QString& path)
 {
-    throw AppError(QStringLiteral("ファイル %1 を作成できません").arg(QDir::toNativeSeparators(path)).toStdString());
+    throw AppError(Words::kCannotCreateFile.arg(QDir::toNativeSeparators(path)).toStdString());
 }
 }  // namespace
 
@@ -32,5 +35,7 @@ void writeWholeFile(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         cannotCreate(path);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError("ストリームへの書き込みエラー");
+        throw AppError(Words::kWriteFailed.toStdString());
 }
+
+}  // namespace mokupita

@@ -11,11 +11,8 @@
 #include <cstdlib>
 #include <utility>
 
-namespace {
+namespace mokupita {
 
-// Returns once the X server has handled every request sent so far: the
-// flushed picture is then on the screen. Off X (Wayland, off screen) there is
-// nothing to wait for.
 void waitForDisplay()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -24,6 +21,8 @@ void waitForDisplay()
     xcb_connection_t* connection = x11->connection();
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
+
+namespace {
 
 // Watches the window for its first paint event; a child of the window, so
 // that it goes with it, and a queued step with it.
@@ -72,3 +71,5 @@ void runAfterFirstPaint(QWidget& window, std::function<void()> step)
 {
     new FirstPaintWatch(window, std::move(step));
 }
+
+}  // namespace mokupita

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+namespace mokupita {
+
 void installFontSubstitutions()
 {
     // IPAPGothic is proportional, IPAGothic fixed pitch: the results report
@@ -21,3 +23,5 @@ QFont pixelFont(const QString& family, int pixelSize, bool bold)
         font.setStyleHint(QFont::TypeWriter);
     return font;
 }
+
+}  // namespace mokupita

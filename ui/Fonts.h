@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+namespace mokupita {
+
 inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");  // proportional
 inline const QString kUIGothic = QStringLiteral("MS UI Gothic");    // proportional
 inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");     // fixed pitch
@@ -14,3 +16,5 @@ void installFontSubstitutions();
 
 // A font of the given face with characters of the given height in pixels.
 QFont pixelFont(const QString& family, int pixelSize, bool bold = false);
+
+}  // namespace mokupita

@@ -2,6 +2,7 @@
 #include "JpegImage.h"
 
 #include "AppError.h"
+#include "Words.h"
 
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
@@ -12,6 +13,8 @@
 #include <jpeglib.h>
 
 #include <QImage>
+
+namespace mokupita {
 
 namespace {
 
@@ -99,7 +102,7 @@ RgbPicture decodeJpeg(const unsigned char* data, std::size_t size)
     Decoder decoder{};
     RgbPicture picture;
     if (!decodeInto(decoder, data, size, picture))
-        throw AppError(std::string("画像データを読み込めません: ") + decoder.err.message);
+        throw AppError(Words::kPictureUnreadable.toStdString() + decoder.err.message);
     return picture;
 }
 
@@ -108,10 +111,12 @@ QImage decodeJpegImage(std::span<const unsigned char> jpeg)
     const RgbPicture picture = decodeJpeg(jpeg.data(), jpeg.size());
     QImage image(picture.width, picture.height, QImage::Format_RGB888);
     if (image.isNull())
-        throw AppError("画像データを読み込めません: メモリが足りません");
+        throw AppError((Words::kPictureUnreadable + Words::kOutOfMemory).toStdString());
     // QImage pads its rows to four bytes; the decoded rows are packed.
     const std::size_t stride = std::size_t(picture.width) * 3;
     for (int y = 0; y < picture.height; ++y)
         std::memcpy(image.scanLine(y), picture.rgb.data() + stride * y, stride);
     return image;
 }
+
+}  // namespace mokupita

@@ -9,6 +9,8 @@
 
 class QImage;
 
+namespace mokupita {
+
 // A decoded picture: rows from top to bottom, three bytes (red, green, blue)
 // a pixel, no padding between rows.
 struct RgbPicture {
@@ -24,3 +26,5 @@ RgbPicture decodeJpeg(const unsigned char* data, std::size_t size);
 
 // decodeJpeg, as an image of format QImage::Format_RGB888.
 QImage decodeJpegImage(std::span<const unsigned char> jpeg);
+
+}  // namespace mokupita

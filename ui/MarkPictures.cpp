@@ -3,11 +3,14 @@
 
 #include <cstddef>
 
-// Generated at build time by cmake/EmbedFile.cmake.
+// Generated at build time by cmake/EmbedFile.cmake, outside the program's
+// namespace.
 extern const unsigned char kRightMarkJpeg[];
 extern const std::size_t kRightMarkJpegSize;
 extern const unsigned char kWrongMarkJpeg[];
 extern const std::size_t kWrongMarkJpegSize;
+
+namespace mokupita {
 
 std::span<const unsigned char> rightMarkJpeg()
 {
@@ -18,3 +21,5 @@ std::span<const unsigned char> wrongMarkJpeg()
 {
     return {kWrongMarkJpeg, kWrongMarkJpegSize};
 }
+
+}  // namespace mokupita

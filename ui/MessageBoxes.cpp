@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace mokupita {
+
 QString titleFromProgramPath(const QString& programPath)
 {
     const QString name = QFileInfo(programPath).fileName().section(QLatin1Char('.'), 0, 0);
@@ -59,10 +61,11 @@ bool confirmReplace(QWidget* parent, const QString& title, const QString& path)
 
 bool confirmQuit(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, quitQuestionTitle(), quitQuestion(), QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, Words::kQuitQuestionTitle, Words::kQuitQuestion, QMessageBox::NoButton,
+                    parent);
     centreOnScreenOf(box, parent);
-    QPushButton* yes = box.addButton(quitYesCaption(), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(quitNoCaption(), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(Words::kQuitYesCaption, QMessageBox::YesRole);
+    QPushButton* no = box.addButton(Words::kQuitNoCaption, QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     // The box reports its close box as the escape button, that is as No;
@@ -72,3 +75,5 @@ bool confirmQuit(QWidget* parent)
     showModal(box);
     return pressed != no;
 }
+
+}  // namespace mokupita

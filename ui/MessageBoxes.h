@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace mokupita {
+
 // The program file's name up to its first ".", every letter after the first
 // in lower case.
 QString titleFromProgramPath(const QString& programPath);
@@ -28,3 +30,5 @@ bool confirmReplace(QWidget* parent, const QString& title, const QString& path);
 // Asks whether to quit. False only when the user answers No (the button, its
 // access key or Esc); closing the box with its close box is not a No.
 bool confirmQuit(QWidget* parent);
+
+}  // namespace mokupita

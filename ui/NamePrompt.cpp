@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace mokupita {
+
 namespace {
 
 // A desktop input box takes no more than this.
@@ -21,14 +23,14 @@ constexpr int kMaxNameLength = 255;
 
 NamePrompt::NamePrompt(QWidget* parent, const QString& initial) : QDialog(parent, kDialogFrame)
 {
-    setWindowTitle(namePromptTitle());
+    setWindowTitle(Words::kNamePromptTitle);
 
-    m_promptLabel = new QLabel(namePromptText(), this);
-    m_promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    m_promptLabel = new QLabel(Words::kNamePromptText, this);
+    m_promptLabel->setObjectName(QStringLiteral("Label1"));
 
     m_nameEdit = new QLineEdit(this);
     readAsEntry(m_nameEdit);
-    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    m_nameEdit->setObjectName(QStringLiteral("Edit1"));
     m_nameEdit->setMaxLength(kMaxNameLength);
     m_nameEdit->setText(initial);
     // The text is selected as the entry takes the focus (eventFilter).
@@ -37,10 +39,10 @@ NamePrompt::NamePrompt(QWidget* parent, const QString& initial) : QDialog(parent
     m_promptLabel->setBuddy(m_nameEdit);
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setObjectName(QStringLiteral("Button1"));
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(cancelCaption(), this);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton = new QPushButton(Words::kCancelCaption, this);
+    m_cancelButton->setObjectName(QStringLiteral("Button2"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -96,3 +98,5 @@ QString askPupilName(QWidget* parent, const QString& initial)
         return dialog.name();
     return initial;
 }
+
+}  // namespace mokupita

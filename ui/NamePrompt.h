@@ -11,6 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace mokupita {
+
 class NamePrompt : public QDialog {
     Q_OBJECT
 public:
@@ -37,3 +39,5 @@ private:
 // Shows the input box modally. OK (or Enter) gives the text as edited;
 // キャンセル, Esc and the close box give `initial` back unchanged.
 QString askPupilName(QWidget* parent, const QString& initial);
+
+}  // namespace mokupita

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace mokupita {
+
 QString readAsNumber(const QString& what, const QString& shown)
 {
     if (shown.isEmpty())
@@ -49,3 +51,5 @@ void NumberLabel::showNumber(int number)
     setText(shown);
     announceNameChange(this);
 }
+
+}  // namespace mokupita

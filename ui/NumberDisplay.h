@@ -10,6 +10,8 @@
 
 class QString;
 
+namespace mokupita {
+
 // A field that shows the dividend or the divisor: disabled, so that the pupil
 // cannot type into it.
 class NumberField : public QLineEdit {
@@ -35,3 +37,5 @@ public:
 
 // What a control named `what` that shows `shown` is read as.
 QString readAsNumber(const QString& what, const QString& shown);
+
+}  // namespace mokupita

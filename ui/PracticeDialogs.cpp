@@ -2,14 +2,20 @@
 #include "PracticeDialogs.h"
 
 #include "DialogLook.h"
+#include "ReportFlow.h"
 #include "ResultsWindow.h"
 #include "RightAnswerDialog.h"
 #include "SaveDialog.h"
+#include "SaveFlow.h"
+#include "ShowModal.h"
+#include "Words.h"
 #include "WrongAnswerDialog.h"
 
 #include <QPrinter>
 
 #include <utility>
+
+namespace mokupita {
 
 namespace {
 
@@ -61,3 +67,26 @@ void PracticeDialogs::buildAll()
     rightAnswer();
     results();
 }
+
+void PracticeDialogs::showRightAnswer()
+{
+    showModal(rightAnswer());
+}
+
+void PracticeDialogs::showWrongAnswer(int quotient, int remainder)
+{
+    wrongAnswer().setAnswerLine(Words::answerLine(quotient, remainder));
+    showModal(wrongAnswer());
+}
+
+void PracticeDialogs::saveResults(QWidget* parent, const Drill& drill)
+{
+    saveResultsFile(parent, save(), drill);
+}
+
+void PracticeDialogs::showResults(QWidget* parent, const Drill& drill)
+{
+    showResultsReport(parent, results(), drill);
+}
+
+}  // namespace mokupita

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows the practice window opens: the two verdict dialogs, the
-// results window and the save dialog. None of them is on screen at start, so
+// results window and the save dialog, and the ways it opens them. None of them is on screen at start, so
 // none is built before the practice window is: start-up builds the first
 // three right after its first picture (buildAll), and whichever is asked for
 // before then is built at once, so that a pupil never waits for one. The
@@ -11,10 +11,15 @@
 
 #include <memory>
 
+class QWidget;
+
+namespace mokupita {
+
+class Drill;
 class ResultsWindow;
 class RightAnswerDialog;
 class SaveDialog;
-class QWidget;
+
 class WrongAnswerDialog;
 
 class PracticeDialogs {
@@ -38,6 +43,18 @@ public:
     // built yet, in start-up's order.
     void buildAll();
 
+    // What the practice window opens, each shown modally until it closes.
+    // The right answer's ring.
+    void showRightAnswer();
+    // The wrong answer's cross, with the right quotient and remainder.
+    void showWrongAnswer(int quotient, int remainder);
+    // The save dialog, then the run's results file (SaveFlow.h); `parent`
+    // is the window its questions come up over.
+    void saveResults(QWidget* parent, const Drill& drill);
+    // The name prompt, then the run's report in the results window
+    // (ReportFlow.h).
+    void showResults(QWidget* parent, const Drill& drill);
+
 private:
     PrinterSource m_openPrinter;
     QWidget* m_centreOver = nullptr;
@@ -46,3 +63,5 @@ private:
     std::unique_ptr<ResultsWindow> m_results;
     std::unique_ptr<SaveDialog> m_save;
 };
+
+}  // namespace mokupita

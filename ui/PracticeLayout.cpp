@@ -3,10 +3,12 @@
 
 #include "DialogLook.h"
 #include "EntryEdit.h"
+#include "FirstPaint.h"
 #include "Fonts.h"
 #include "NumberDisplay.h"
 #include "Words.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -16,11 +18,15 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <utility>
+
+namespace mokupita {
 
 namespace {
 
@@ -116,6 +122,105 @@ void fitWidestText(QLineEdit* edit, const QString& widest)
         edit->setFont(face);
 }
 
+// The labels take the size of their text; that loads the labels' faces.
+void fitLabelsToFaces(const PracticeLayout& ui)
+{
+    const std::initializer_list<QLabel*> labels{ui.divideSign,          ui.equalsSign,        ui.remainderWord,
+                                                ui.problemCountCaption, ui.problemCountLabel, ui.rightCountCaption,
+                                                ui.rightCountLabel};
+    for (QLabel* label : labels)
+        refitLabel(label);
+}
+
+// The number fields and the widest text each holds: two digits in the
+// dividend and in the answers, one in the divisor.
+std::array<std::pair<QLineEdit*, QString>, 4> widestTexts(const PracticeLayout& ui)
+{
+    return {{{ui.dividendField, QStringLiteral("88")},
+             {ui.divisorField, QStringLiteral("8")},
+             {ui.quotientEdit, QStringLiteral("88")},
+             {ui.remainderEdit, QStringLiteral("88")}}};
+}
+
+// Fits the faces when each is first needed, once each: measuring the text
+// loads the faces of the labels and the narrowed faces of the fields, which
+// is most of what the window costs to build. A child of the window, so that
+// it goes with it.
+class FaceFitting : public QObject {
+public:
+    FaceFitting(QWidget& window, const PracticeLayout& ui) : QObject(&window), m_window(window), m_ui(ui)
+    {
+        window.installEventFilter(this);
+        // An empty field that has no cursor looks the same in either face,
+        // so the narrowed faces (two more faces to load) wait until a field
+        // is to show text or a cursor: a text set or typed, or an entry
+        // focused. They are loaded right after the window's first picture,
+        // so that the first problem does not wait for them.
+        for (const auto& [field, widest] : widestTexts(m_ui))
+            connect(field, &QLineEdit::textChanged, this, [this] { fitFieldsToFaces(); });
+        m_ui.quotientEdit->installEventFilter(this);
+        m_ui.remainderEdit->installEventFilter(this);
+        runAfterFirstPaint(window, [this] { loadFieldFaces(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            // Done while the window is being shown, measuring would hold it
+            // back from the screen; done when it is first exposed, it comes
+            // right before its first picture, which is the first time the
+            // faces are needed, as in any Qt window.
+            if (watched == &m_window && !m_labelsFitted && m_window.windowHandle())
+                m_window.windowHandle()->installEventFilter(this);
+            break;
+        case QEvent::Expose:
+            // Before the window itself takes the event and paints what it
+            // exposes.
+            if (watched == m_window.windowHandle() && m_window.windowHandle()->isExposed()) {
+                m_window.windowHandle()->removeEventFilter(this);
+                if (!std::exchange(m_labelsFitted, true))
+                    fitLabelsToFaces(m_ui);
+            }
+            break;
+        case QEvent::FocusIn:
+            // Before the entry draws its cursor.
+            if (watched == m_ui.quotientEdit || watched == m_ui.remainderEdit)
+                fitFieldsToFaces();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Narrows the number fields' faces to their widest text.
+    void fitFieldsToFaces()
+    {
+        if (std::exchange(m_fieldsFitted, true))
+            return;
+        for (const auto& [field, widest] : widestTexts(m_ui))
+            fitWidestText(field, widest);
+    }
+
+    // Loads the narrowed faces without handing them to the fields yet:
+    // measuring once loads a face; the fields then find it loaded.
+    void loadFieldFaces() const
+    {
+        if (m_fieldsFitted)
+            return;
+        for (const auto& [field, widest] : widestTexts(m_ui))
+            QFontMetrics(faceForWidestText(field, widest)).height();
+    }
+
+    QWidget& m_window;
+    const PracticeLayout& m_ui;
+    bool m_labelsFitted = false;
+    bool m_fieldsFitted = false;
+};
+
 QPushButton* makeButton(QWidget* parent, const char* designId, const QString& caption, const QRect& geometry)
 {
     auto* button = new QPushButton(caption, parent);
@@ -145,7 +250,7 @@ EntryEdit* makeEntry(QWidget* parent, const char* designId, const QRect& geometr
 
 void PracticeLayout::setUp(QWidget& window)
 {
-    window.setWindowTitle(programTitle());
+    window.setWindowTitle(Words::kProgramTitle);
     window.setFont(pixelFont(kPGothic, 12));
     window.setFixedSize(469, 223);
     // On the screen it is on, and every window it opens on the same one.
@@ -160,38 +265,38 @@ void PracticeLayout::setUp(QWidget& window)
     const QFont numberFont = pixelFont(kUIGothic, 48);
 
     dividendField = makeNumberField(panel, "Edit1", {4, 36, 57, 56}, numberFont);
-    dividendField->setAccessibleName(dividendReadAs());
+    dividendField->setAccessibleName(Words::kDividendReadAs);
 
-    divideSign = makeLabel(panel, "Label1", divideSignText(), {64, 44, 40, 40});
+    divideSign = makeLabel(panel, "Label1", Words::kDivideSignText, {64, 44, 40, 40});
     divideSign->setFont(pixelFont(kPGothic, 40));
 
     divisorField = makeNumberField(panel, "Edit2", {109, 36, 49, 56}, numberFont);
-    divisorField->setAccessibleName(divisorReadAs());
+    divisorField->setAccessibleName(Words::kDivisorReadAs);
 
-    equalsSign = makeLabel(panel, "Label2", equalsSignText(), {164, 40, 23, 45});
+    equalsSign = makeLabel(panel, "Label2", Words::kEqualsSignText, {164, 40, 23, 45});
     equalsSign->setFont(pixelFont(kPGothic, 45));
 
     quotientEdit = makeEntry(panel, "Edit3", {192, 36, 61, 56}, numberFont, kBlue);
-    quotientEdit->setAccessibleName(quotientReadAs());
+    quotientEdit->setAccessibleName(Words::kQuotientReadAs);
 
-    remainderWord = makeLabel(panel, "Label7", remainderWordText(), {256, 72, 41, 16});
+    remainderWord = makeLabel(panel, "Label7", Words::kRemainderWordText, {256, 72, 41, 16});
     remainderWord->setFont(pixelFont(kPGothic, 16));
 
     remainderEdit = makeEntry(panel, "Edit4", {300, 44, 57, 48}, pixelFont(kPGothic, 40), kMaroon);
     remainderEdit->setSelectOnEntry(false);
-    remainderEdit->setAccessibleName(remainderReadAs());
+    remainderEdit->setAccessibleName(Words::kRemainderReadAs);
 
-    tallyBox = new QGroupBox(tallyBoxCaption(), panel);
+    tallyBox = new QGroupBox(Words::kTallyBoxCaption, panel);
     tallyBox->setObjectName(QStringLiteral("GroupBox1"));
     tallyBox->setGeometry(368, 16, 93, 89);
 
     const QFont tallyFont = pixelFont(kGothic, 19, true);
-    problemCountCaption = makeLabel(tallyBox, "Label3", problemCountCaptionText(), {8, 24, 42, 12});
+    problemCountCaption = makeLabel(tallyBox, "Label3", Words::kProblemCountCaptionText, {8, 24, 42, 12});
     problemCountLabel = makeTally(tallyBox, "Label5", {56, 24, 12, 19}, tallyFont);
-    problemCountLabel->setAccessibleName(problemCountReadAs());
-    rightCountCaption = makeLabel(tallyBox, "Label4", rightCountCaptionText(), {8, 52, 42, 12});
+    problemCountLabel->setAccessibleName(Words::kProblemCountReadAs);
+    rightCountCaption = makeLabel(tallyBox, "Label4", Words::kRightCountCaptionText, {8, 52, 42, 12});
     rightCountLabel = makeTally(tallyBox, "Label6", {56, 51, 12, 19}, tallyFont);
-    rightCountLabel->setAccessibleName(rightCountReadAs());
+    rightCountLabel->setAccessibleName(Words::kRightCountReadAs);
 
     buttonPanel = new QFrame(panel);
     buttonPanel->setObjectName(QStringLiteral("Panel2"));
@@ -201,12 +306,12 @@ void PracticeLayout::setUp(QWidget& window)
     buttonPanel->setMidLineWidth(0);
     buttonPanel->setGeometry(1, 132, 467, 90);
 
-    startButton = makeButton(buttonPanel, "Button1", startButtonCaption(), {20, 16, 149, 25});
-    checkButton = makeButton(buttonPanel, "Button4", checkButtonCaption(), {177, 16, 114, 25});
-    saveButton = makeButton(buttonPanel, "Button5", saveButtonCaption(), {300, 16, 75, 25});
-    startOverButton = makeButton(buttonPanel, "Button3", startOverButtonCaption(), {20, 52, 149, 25});
-    resultsButton = makeButton(buttonPanel, "Button6", resultsButtonCaption(), {300, 52, 75, 25});
-    quitButton = makeButton(buttonPanel, "Button2", quitButtonCaption(), {384, 52, 75, 25});
+    startButton = makeButton(buttonPanel, "Button1", Words::kStartButtonCaption, {20, 16, 149, 25});
+    checkButton = makeButton(buttonPanel, "Button4", Words::kCheckButtonCaption, {177, 16, 114, 25});
+    saveButton = makeButton(buttonPanel, "Button5", Words::kSaveButtonCaption, {300, 16, 75, 25});
+    startOverButton = makeButton(buttonPanel, "Button3", Words::kStartOverButtonCaption, {20, 52, 149, 25});
+    resultsButton = makeButton(buttonPanel, "Button6", Words::kResultsButtonCaption, {300, 52, 75, 25});
+    quitButton = makeButton(buttonPanel, "Button2", Words::kQuitButtonCaption, {384, 52, 75, 25});
 
     // The panel's own order, with the bottom panel's buttons in its place;
     // the disabled controls in it are skipped by Tab, so Tab leads from the
@@ -216,40 +321,12 @@ void PracticeLayout::setUp(QWidget& window)
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 
-    // The labels take their sizes from the faces once the window is exposed
-    // (fitLabelsToFaces), the fields their faces once something is to be
-    // drawn in them (fitFieldsToFaces).
-}
-
-void PracticeLayout::fitLabelsToFaces()
-{
-    const std::initializer_list<QLabel*> labels{divideSign,          equalsSign,        remainderWord,
-                                                problemCountCaption, problemCountLabel, rightCountCaption,
-                                                rightCountLabel};
-    for (QLabel* label : labels)
-        refitLabel(label);
-}
-
-// Two digits in the dividend and in the answers, one in the divisor.
-void PracticeLayout::fitFieldsToFaces()
-{
-    fitWidestText(dividendField, QStringLiteral("88"));
-    fitWidestText(divisorField, QStringLiteral("8"));
-    fitWidestText(quotientEdit, QStringLiteral("88"));
-    fitWidestText(remainderEdit, QStringLiteral("88"));
-}
-
-void PracticeLayout::loadFieldFaces() const
-{
-    // Measuring once loads a face; the fields then find it loaded.
-    for (const auto& [field, widest] : {std::pair<QLineEdit*, QString>{dividendField, QStringLiteral("88")},
-                                        {divisorField, QStringLiteral("8")},
-                                        {quotientEdit, QStringLiteral("88")},
-                                        {remainderEdit, QStringLiteral("88")}})
-        QFontMetrics(faceForWidestText(field, widest)).height();
+    new FaceFitting(window, *this);
 }
 
 void refitLabel(QLabel* label)
 {
     fitLabel(label, label->property("designRect").toRect());
 }
+
+}  // namespace mokupita

@@ -13,14 +13,18 @@
 
 #include <string>
 
-void showResultsReport(QWidget* parent, ResultsWindow& results, const Drill& run)
+namespace mokupita {
+
+void showResultsReport(QWidget* parent, ResultsWindow& results, const Drill& drill)
 {
     const QString name = askPupilName(parent, QString::fromStdString(computerName()));
     // The rate takes the desktop's decimal separator, as Qt reads the locale.
     const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
     QStringList report;
-    for (const std::string& line : reportLines(run, name.toStdString(), decimalSeparator))
+    for (const std::string& line : reportLines(drill, name.toStdString(), decimalSeparator))
         report << QString::fromStdString(line);
     results.setReport(report);
     showModal(results);
 }
+
+}  // namespace mokupita

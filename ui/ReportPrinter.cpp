@@ -2,6 +2,7 @@
 #include "ReportPrinter.h"
 
 #include "AppError.h"
+#include "Words.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -10,10 +11,9 @@
 #include <QPrinterInfo>
 #include <QTextBoundaryFinder>
 
-namespace {
+namespace mokupita {
 
-const char* const kNoDefaultPrinter = "デフォルト プリンタが存在しません";
-const char* const kPrinterNotValid = "選択したプリンタは有効ではありません";
+namespace {
 
 // The report's size on paper, whatever size the memo shows it in.
 constexpr int kPrintPointSize = 14;
@@ -55,7 +55,7 @@ void printLines(QPrinter& printer, const QStringList& lines, const QFont& font)
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw AppError(kPrinterNotValid);
+        throw AppError(Words::kPrinterNotValid.toStdString());
 
     QFont printFont(font);
     printFont.setPointSize(kPrintPointSize);
@@ -72,7 +72,7 @@ void printLines(QPrinter& printer, const QStringList& lines, const QFont& font)
             // line of a page is printed whatever the page's size.
             if (top > 0 && top + lineHeight > pageHeight - 2 * lineHeight) {
                 if (!printer.newPage())
-                    throw AppError(kPrinterNotValid);
+                    throw AppError(Words::kPrinterNotValid.toStdString());
                 top = 0;
             }
             painter.drawText(0, top + metrics.ascent(), piece);
@@ -81,7 +81,7 @@ void printLines(QPrinter& printer, const QStringList& lines, const QFont& font)
     }
 
     if (!painter.end())
-        throw AppError(kPrinterNotValid);
+        throw AppError(Words::kPrinterNotValid.toStdString());
 }
 
 QString desktopDefaultPrinterName()
@@ -98,15 +98,17 @@ std::unique_ptr<QPrinter> DefaultPrinter::open()
     if (!m_remembered) {
         const QString name = m_desktopDefault();
         if (name.isEmpty())
-            throw AppError(kNoDefaultPrinter);
+            throw AppError(Words::kNoDefaultPrinter.toStdString());
         m_remembered = name;
     }
 
     const QPrinterInfo info = QPrinterInfo::printerInfo(*m_remembered);
     if (info.isNull())
-        throw AppError(kPrinterNotValid);
+        throw AppError(Words::kPrinterNotValid.toStdString());
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid() || printer->printerName() != *m_remembered)
-        throw AppError(kPrinterNotValid);
+        throw AppError(Words::kPrinterNotValid.toStdString());
     return printer;
 }
+
+}  // namespace mokupita

@@ -12,6 +12,8 @@
 
 class QPrinter;
 
+namespace mokupita {
+
 // Prints `lines` on `printer` in `font`'s face at 14 points, one printed line
 // per report line, from the top-left of the printable area. A line wider than
 // the page continues on the next printed line; a new page starts when the
@@ -43,3 +45,5 @@ private:
 
 // Where a print's printer comes from.
 using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
+
+}  // namespace mokupita

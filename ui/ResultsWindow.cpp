@@ -17,6 +17,8 @@
 
 #include <utility>
 
+namespace mokupita {
+
 ResultsWindow::ResultsWindow(PrinterSource openPrinter, QWidget* parent)
     : QDialog(parent, kDialogFrame), m_openPrinter(std::move(openPrinter))
 {
@@ -27,7 +29,7 @@ ResultsWindow::ResultsWindow(PrinterSource openPrinter, QWidget* parent)
 
 void ResultsWindow::buildControls()
 {
-    m_panel = layOutDialog(*this, resultsTitle(), {362, 344});
+    m_panel = layOutDialog(*this, Words::kResultsTitle, {362, 344});
 
     m_reportEdit = new QPlainTextEdit(m_panel);
     m_reportEdit->setObjectName(QStringLiteral("Memo1"));
@@ -42,13 +44,13 @@ void ResultsWindow::buildControls()
     m_reportEdit->setTabChangesFocus(true);
     // What a screen reader calls the box as the window opens; the pupil then
     // reads the report line by line with the arrow keys.
-    m_reportEdit->setAccessibleName(reportBoxName());
+    m_reportEdit->setAccessibleName(Words::kReportBoxName);
 
-    m_printButton = new QPushButton(printButtonCaption(), m_panel);
+    m_printButton = new QPushButton(Words::kPrintButtonCaption, m_panel);
     m_printButton->setObjectName(QStringLiteral("Button1"));
     m_printButton->setGeometry(56, 296, 89, 25);
 
-    m_closeButton = new QPushButton(closeResultsCaption(), m_panel);
+    m_closeButton = new QPushButton(Words::kCloseResultsCaption, m_panel);
     m_closeButton->setObjectName(QStringLiteral("Button2"));
     m_closeButton->setGeometry(200, 296, 81, 25);
 }
@@ -115,3 +117,5 @@ void ResultsWindow::clearAndClose()
     m_reportEdit->clear();
     close();
 }
+
+}  // namespace mokupita

@@ -15,6 +15,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
+namespace mokupita {
+
 class ResultsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -43,3 +45,5 @@ private:
     QPushButton* m_printButton = nullptr;
     QPushButton* m_closeButton = nullptr;
 };
+
+}  // namespace mokupita

@@ -9,14 +9,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace mokupita {
+
 RightAnswerDialog::RightAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 {
-    m_panel = layOutDialog(*this, rightAnswerTitle(), {223, 223});
+    m_panel = layOutDialog(*this, Words::kRightAnswerTitle, {223, 223});
     m_picture = makeMarkPicture(m_panel, rightMarkJpeg(), {24, 16, 177, 157});
     // What the ring means, for a pupil who cannot see it: read as the
     // dialog opens.
-    m_picture->setAccessibleName(rightVerdict());
-    setAccessibleDescription(rightVerdict());
+    m_picture->setAccessibleName(Words::kRightVerdict);
+    setAccessibleDescription(Words::kRightVerdict);
     m_okButton = makeOkButton(m_panel, 76, 188);
 
     // The modal result is set first, as an OK button does before its own
@@ -26,3 +28,5 @@ RightAnswerDialog::RightAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 
     centreOnScreenOf(*this, parent);
 }
+
+}  // namespace mokupita

@@ -8,6 +8,8 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace mokupita {
+
 class RightAnswerDialog : public VerdictDialog {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ private:
     QLabel* m_picture = nullptr;
     QPushButton* m_okButton = nullptr;
 };
+
+}  // namespace mokupita

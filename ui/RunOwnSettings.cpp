@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QSettings>
 
+namespace mokupita {
+
 namespace {
 
 // A folder under a device file: none can be made there.
@@ -47,3 +49,5 @@ RunOwnSettings::~RunOwnSettings()
     // the folder again once it is removed, nor reach the user's own.
     keepSettingsIn(QString::fromLatin1(kNowhere));
 }
+
+}  // namespace mokupita

@@ -8,6 +8,8 @@
 // as ever, and nothing of one run reaches the next.
 #include <QTemporaryDir>
 
+namespace mokupita {
+
 class RunOwnSettings {
 public:
     // Make it before any QSettings is made (before the Qt application
@@ -20,3 +22,5 @@ public:
 private:
     QTemporaryDir m_folder;
 };
+
+}  // namespace mokupita

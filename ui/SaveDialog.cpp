@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+namespace mokupita {
+
 SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent)
 {
     // Qt's own dialog rather than the desktop's, so that every desktop asks
@@ -18,7 +20,7 @@ SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent)
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilter(csvFileFilter());
+    setNameFilter(Words::kCsvFileFilter);
     m_offeredFolder = directory().absolutePath();
     centreOnScreenOf(*this, parent);
 }
@@ -61,3 +63,5 @@ void SaveDialog::done(int result)
     else if (auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         nameEdit->clear();
 }
+
+}  // namespace mokupita

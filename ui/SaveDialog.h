@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QString>
 
+namespace mokupita {
+
 class SaveDialog : public QFileDialog {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ private:
     QString m_offeredFolder;
     QString m_offeredName;
 };
+
+}  // namespace mokupita

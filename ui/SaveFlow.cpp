@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
-void saveResultsFile(QWidget* parent, SaveDialog& dialog, const Drill& run)
+namespace mokupita {
+
+void saveResultsFile(QWidget* parent, SaveDialog& dialog, const Drill& drill)
 {
     if (showModal(dialog) != QDialog::Accepted)
         return;
@@ -23,7 +25,7 @@ void saveResultsFile(QWidget* parent, SaveDialog& dialog, const Drill& run)
     // The dialog offers the name as chosen, not as written, next time.
     dialog.selectFile(chosen);
 
-    const std::vector<std::string> lines = resultsFileLines(run);
+    const std::vector<std::string> lines = resultsFileLines(drill);
     const QString target = QString::fromStdString(withCsvExtension(chosen.toStdString()));
     // The dialog asked about the name chosen; a different file written in its
     // place is asked about on its own.
@@ -31,3 +33,5 @@ void saveResultsFile(QWidget* parent, SaveDialog& dialog, const Drill& run)
         return;
     writeWholeFile(target, QByteArray::fromStdString(resultsFileBytes(lines)));
 }
+
+}  // namespace mokupita

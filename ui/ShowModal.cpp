@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QPointer>
 
+namespace mokupita {
+
 int showModal(QDialog& dialog)
 {
     QPointer<QWidget> owner = QApplication::activeWindow();
@@ -17,3 +19,5 @@ int showModal(QDialog& dialog)
         owner->activateWindow();
     return result;
 }
+
+}  // namespace mokupita

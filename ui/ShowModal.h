@@ -6,4 +6,8 @@
 // would leave the keys going nowhere after every verdict.
 class QDialog;
 
+namespace mokupita {
+
 int showModal(QDialog& dialog);
+
+}  // namespace mokupita

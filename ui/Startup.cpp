@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace mokupita {
+
 void prepareLook()
 {
     // Qt's own words (the save dialog, its questions) in Japanese, as the
@@ -48,3 +50,5 @@ int runProgram(int argc, char** argv)
     program.practice().show();
     return QApplication::exec();
 }
+
+}  // namespace mokupita

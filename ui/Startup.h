@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+namespace mokupita {
+
 // Start-up: the Qt application, the look, the program's windows and the
 // event loop.
 
@@ -11,3 +14,5 @@ void prepareLook();
 // Returns the exit status. Of the command line only the program's name
 // (argv[0]) is used; every option and argument is ignored.
 int runProgram(int argc, char** argv);
+
+}  // namespace mokupita

@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+namespace mokupita {
+
 VerdictDialog::VerdictDialog(QWidget* parent) : QDialog(parent, kDialogFrame) {}
 
 void VerdictDialog::keyPressEvent(QKeyEvent* event)
@@ -15,3 +17,5 @@ void VerdictDialog::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
+
+}  // namespace mokupita

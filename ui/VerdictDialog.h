@@ -6,6 +6,8 @@
 
 class QKeyEvent;
 
+namespace mokupita {
+
 class VerdictDialog : public QDialog {
     Q_OBJECT
 public:
@@ -14,3 +16,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace mokupita

@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QString>
 
+namespace mokupita {
+
 WrongAnswerDialog::WrongAnswerDialog(QWidget* parent) : VerdictDialog(parent)
 {
-    m_panel = layOutDialog(*this, wrongAnswerTitle(), {205, 222});
+    m_panel = layOutDialog(*this, Words::kWrongAnswerTitle, {205, 222});
     m_picture = makeMarkPicture(m_panel, wrongMarkJpeg(), {12, 16, 177, 153});
     // What the cross means, for a pupil who cannot see it.
-    m_picture->setAccessibleName(wrongVerdict());
+    m_picture->setAccessibleName(Words::kWrongVerdict);
 
     m_answerLabel = new QLabel(m_panel);
     m_answerLabel->setObjectName(QStringLiteral("Label1"));
@@ -37,5 +39,7 @@ void WrongAnswerDialog::setAnswerLine(const QString& line)
     // A screen reader reads the dialog's labels as it opens: the verdict
     // goes before the answer there, once, rather than in a description read
     // after the label.
-    m_answerLabel->setAccessibleName(wrongVerdictWithAnswer(line));
+    m_answerLabel->setAccessibleName(Words::wrongVerdictWithAnswer(line));
 }
+
+}  // namespace mokupita

@@ -9,6 +9,8 @@ class QPushButton;
 class QString;
 class QWidget;
 
+namespace mokupita {
+
 class WrongAnswerDialog : public VerdictDialog {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ private:
     QLabel* m_answerLabel = nullptr;
     QPushButton* m_okButton = nullptr;
 };
+
+}  // namespace mokupita

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Startup.h"
 
+using namespace mokupita;
+
 int main(int argc, char** argv)
 {
     return runProgram(argc, argv);

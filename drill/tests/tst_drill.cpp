@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+using namespace mokupita;
+
 namespace {
 
 constexpr TimeOfDay kMorning{9, 41, 7, 250};
@@ -20,12 +22,12 @@ struct ClockedDrill {
     Drill drill{[this] { return now; }};
 };
 
-std::vector<Problem> drawRun(Drill& drill, int count)
+std::vector<Problem> drawProblems(Drill& drill, int count)
 {
-    std::vector<Problem> run;
+    std::vector<Problem> problems;
     for (int i = 0; i < count; ++i)
-        run.push_back(drill.drawNext().value());
-    return run;
+        problems.push_back(drill.drawNext().value());
+    return problems;
 }
 
 // The problems of two runs alike but for what the pupil entered.
@@ -92,7 +94,7 @@ void TestDrill::startsEmpty()
     QVERIFY(drill.answered().empty());
     QVERIFY(!drill.rightAnswerRate().has_value());
     QVERIFY(!drill.shownProblem().has_value());
-    QVERIFY(!drill.runIsFull());
+    QVERIFY(!drill.isFull());
 }
 
 void TestDrill::resetEmptiesTheRun()
@@ -226,16 +228,16 @@ void TestDrill::sameSeedSameRun()
 {
     ClockedDrill c;
     c.drill.reseed();
-    const auto first = drawRun(c.drill, 60);
+    const auto first = drawProblems(c.drill, 60);
     c.drill.reset();
     c.drill.reseed();
-    const auto second = drawRun(c.drill, 60);
+    const auto second = drawProblems(c.drill, 60);
     QCOMPARE(sameProblems(first, second), 60);
 
     c.drill.reset();
     c.now = TimeOfDay{9, 41, 7, 251};  // one millisecond later
     c.drill.reseed();
-    const auto other = drawRun(c.drill, 60);
+    const auto other = drawProblems(c.drill, 60);
     QVERIFY2(sameProblems(first, other) < 30, "a different time of day must give a different run");
 }
 
@@ -247,18 +249,18 @@ void TestDrill::drawsComeInTheStatedOrder()
 {
     ClockedDrill c;
     c.drill.reseed();
-    const auto run = drawRun(c.drill, 20);
+    const auto problems = drawProblems(c.drill, 20);
     Random expected;
     expected.seed(((9 * 60 + 41) * 60 + 7) * 1000 + 250);
-    for (std::size_t i = 0; i < run.size(); ++i) {
+    for (std::size_t i = 0; i < problems.size(); ++i) {
         const auto divisor = static_cast<std::int32_t>(expected.below(9)) + 1;
         const auto quotient = static_cast<std::int32_t>(expected.below(9)) + 1;
         const auto remainder = static_cast<std::int32_t>(expected.below(static_cast<std::uint32_t>(divisor)));
         const QString which = QString("problem %1").arg(i + 1);
-        QVERIFY2(run[i].divisor == divisor, qPrintable(which));
-        QVERIFY2(run[i].quotient == quotient, qPrintable(which));
-        QVERIFY2(run[i].remainder == remainder, qPrintable(which));
-        QVERIFY2(run[i].dividend == divisor * quotient + remainder, qPrintable(which));
+        QVERIFY2(problems[i].divisor == divisor, qPrintable(which));
+        QVERIFY2(problems[i].quotient == quotient, qPrintable(which));
+        QVERIFY2(problems[i].remainder == remainder, qPrintable(which));
+        QVERIFY2(problems[i].dividend == divisor * quotient + remainder, qPrintable(which));
     }
 }
 
@@ -266,9 +268,9 @@ void TestDrill::resetDoesNotReseed()
 {
     ClockedDrill c;
     c.drill.reseed();
-    const auto first = drawRun(c.drill, 20);
+    const auto first = drawProblems(c.drill, 20);
     c.drill.reset();
-    const auto second = drawRun(c.drill, 20);
+    const auto second = drawProblems(c.drill, 20);
     QVERIFY2(sameProblems(first, second) < 10, "a reset must go on with the generator, not restart it");
 }
 
@@ -301,9 +303,9 @@ void TestDrill::valuesComeWithEqualFrequency()
     std::array<std::array<int, 9>, 10> remainders{};
     int draws = 0;
     ClockedDrill c;
-    for (int run = 0; run < 100; ++run) {
+    for (int round = 0; round < 100; ++round) {
         c.drill.reset();
-        c.now = TimeOfDay{run / 60, run % 60, run % 7, run};
+        c.now = TimeOfDay{round / 60, round % 60, round % 7, round};
         c.drill.reseed();
         for (int n = 0; n < Drill::kMaxProblems; ++n) {
             const Problem p = c.drill.drawNext().value();
@@ -391,12 +393,12 @@ void TestDrill::fullRunStopsAfterFiveHundred()
         QVERIFY(drill.drawNext().has_value());
         answerRight(drill);
     }
-    QVERIFY(!drill.runIsFull());
+    QVERIFY(!drill.isFull());
     QCOMPARE(drill.answeredCount(), Drill::kMaxProblems - 1);
 
     // The 500th answer counted; there is no 501st problem.
     QVERIFY(!drill.drawNext().has_value());
-    QVERIFY(drill.runIsFull());
+    QVERIFY(drill.isFull());
     QVERIFY(!drill.shownProblem().has_value());
     QCOMPARE(drill.shownNumber(), Drill::kMaxProblems);
     QCOMPARE(drill.answeredCount(), Drill::kMaxProblems);
@@ -417,9 +419,9 @@ void TestDrill::resetAfterFullRunStartsAgain()
     Drill drill;
     for (int n = 0; n <= Drill::kMaxProblems; ++n)
         drill.drawNext();
-    QVERIFY(drill.runIsFull());
+    QVERIFY(drill.isFull());
     drill.reset();
-    QVERIFY(!drill.runIsFull());
+    QVERIFY(!drill.isFull());
     QVERIFY(drill.drawNext().has_value());
     QCOMPARE(drill.shownNumber(), 1);
     QVERIFY(drill.shownProblem().has_value());

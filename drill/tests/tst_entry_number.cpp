@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+using namespace mokupita;
+
 Q_DECLARE_METATYPE(std::optional<std::int32_t>)
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <array>
 
+using namespace mokupita;
+
 class TestRandom : public QObject {
     Q_OBJECT
 private slots:

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace mokupita;
+
 class TestCsvName : public QObject {
     Q_OBJECT
 private slots:

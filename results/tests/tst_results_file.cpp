@@ -5,10 +5,12 @@
 
 #include <QTest>
 
+using namespace mokupita;
+
 namespace {
-QByteArray fileBytes(const Drill& run)
+QByteArray fileBytes(const Drill& drill)
 {
-    const std::string bytes = resultsFileBytes(resultsFileLines(run));
+    const std::string bytes = resultsFileBytes(resultsFileLines(drill));
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 }  // namespace
@@ -38,36 +40,36 @@ void TestResultsFile::nothingAnsweredWritesZeroCounts_data()
 void TestResultsFile::nothingAnsweredWritesZeroCounts()
 {
     QFETCH(int, draws);
-    Drill run;
+    Drill drill;
     for (int i = 0; i < draws; ++i)
-        run.drawNext();
-    const auto lines = resultsFileLines(run);
+        drill.drawNext();
+    const auto lines = resultsFileLines(drill);
     QCOMPARE(lines.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(lines[0]), QStringLiteral("\"もんだい数：0 せいかい数：0\""));
-    QVERIFY(fileBytes(run).endsWith("0\"\r\n"));
+    QVERIFY(fileBytes(drill).endsWith("0\"\r\n"));
 }
 
 void TestResultsFile::passedOverProblemShowsEmptyMarks()
 {
-    Drill run(stoppedClock(timeDrawing({{17, 3}})));
-    run.reseed();
-    run.drawNext();
-    run.drawNext();  // the first was passed over
-    const auto lines = resultsFileLines(run);
+    Drill drill(stoppedClock(timeDrawing({{17, 3}})));
+    drill.reseed();
+    drill.drawNext();
+    drill.drawNext();  // the first was passed over
+    const auto lines = resultsFileLines(drill);
     QCOMPARE(lines.size(), std::size_t(2));
     QCOMPARE(QString::fromStdString(lines[1]), QStringLiteral("\"1\",\"×\",\"17÷3=-1 あまり -1\""));
 }
 
 void TestResultsFile::fullRunListsAllFiveHundred()
 {
-    Drill run;
+    Drill drill;
     for (int n = 0; n < Drill::kMaxProblems; ++n) {
-        const Problem p = run.drawNext().value();
-        run.checkAnswer(std::to_string(p.quotient), std::to_string(p.remainder));
-        run.countRightAnswer();
+        const Problem p = drill.drawNext().value();
+        drill.checkAnswer(std::to_string(p.quotient), std::to_string(p.remainder));
+        drill.countRightAnswer();
     }
-    QVERIFY(!run.drawNext().has_value());
-    const auto lines = resultsFileLines(run);
+    QVERIFY(!drill.drawNext().has_value());
+    const auto lines = resultsFileLines(drill);
     QCOMPARE(lines.size(), std::size_t(Drill::kMaxProblems + 1));
     QCOMPARE(QString::fromStdString(lines[0]), QStringLiteral("\"もんだい数：500 せいかい数：500\""));
     QVERIFY(QString::fromStdString(lines.back()).startsWith(QStringLiteral("\"500\",\"○\",\"")));

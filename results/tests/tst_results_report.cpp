@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Drill.h"
 #include "KnownRun.h"
+#include "ReportOf.h"
 #include "ResultsReport.h"
 
 #include <QTest>
 
-namespace {
-QStringList reportOf(const Drill& run, const char* name)
-{
-    QStringList lines;
-    for (const std::string& line : reportLines(run, name))
-        lines << QString::fromStdString(line);
-    return lines;
-}
-}  // namespace
+using namespace mokupita;
 
 class TestResultsReport : public QObject {
     Q_OBJECT
@@ -58,14 +51,14 @@ void TestResultsReport::problemLine()
     QFETCH(QString, remainder);
     QFETCH(QString, line);
 
-    Drill run(stoppedClock(timeDrawing({{dividend, divisor}})));
-    run.reseed();
-    run.drawNext();
+    Drill drill(stoppedClock(timeDrawing({{dividend, divisor}})));
+    drill.reseed();
+    drill.drawNext();
     if (!quotient.isEmpty()
-        && run.checkAnswer(quotient.toStdString(), remainder.toStdString()).kind == CheckOutcome::Kind::Right)
-        run.countRightAnswer();
-    run.drawNext();
-    const QStringList report = reportOf(run, "x");
+        && drill.checkAnswer(quotient.toStdString(), remainder.toStdString()).kind == CheckOutcome::Kind::Right)
+        drill.countRightAnswer();
+    drill.drawNext();
+    const QStringList report = reportOf(drill, "x");
     QCOMPARE(report.size(), 5);
     QCOMPARE(report[4], line);
 }
@@ -80,10 +73,10 @@ void TestResultsReport::summaryWithNothingAnswered_data()
 void TestResultsReport::summaryWithNothingAnswered()
 {
     QFETCH(int, draws);
-    Drill run;
+    Drill drill;
     for (int i = 0; i < draws; ++i)
-        run.drawNext();
-    const QStringList report = reportOf(run, "");
+        drill.drawNext();
+    const QStringList report = reportOf(drill, "");
     QCOMPARE(report.size(), 4);
     QCOMPARE(report[0], QStringLiteral("    あまりのある わりざん の れんしゅう　[ ]"));
     QCOMPARE(report[2], QStringLiteral("       もんだい数：0   せいかい数： 0   せいとう率：なし"));
@@ -91,16 +84,16 @@ void TestResultsReport::summaryWithNothingAnswered()
 
 void TestResultsReport::fullRunListsAllFiveHundred()
 {
-    Drill run;
+    Drill drill;
     for (int n = 0; n < Drill::kMaxProblems; ++n) {
-        const Problem p = run.drawNext().value();
+        const Problem p = drill.drawNext().value();
         if (n % 4 == 0) {
-            run.checkAnswer(std::to_string(p.quotient), std::to_string(p.remainder));
-            run.countRightAnswer();
+            drill.checkAnswer(std::to_string(p.quotient), std::to_string(p.remainder));
+            drill.countRightAnswer();
         }
     }
-    run.drawNext();
-    const QStringList report = reportOf(run, "a");
+    drill.drawNext();
+    const QStringList report = reportOf(drill, "a");
     QCOMPARE(report.size(), 4 + Drill::kMaxProblems);
     QCOMPARE(report[2], QStringLiteral("       もんだい数：500   せいかい数： 125   せいとう率：25.0 %"));
     QVERIFY(report.last().startsWith(QStringLiteral("[×](500)")));

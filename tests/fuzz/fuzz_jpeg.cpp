@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace mokupita;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // A copy of exactly `size` bytes, so that AddressSanitizer sees any read

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace mokupita {
+
 // The capture queue's folder, from the test's environment.
 inline QString captureDir()
 {
@@ -34,3 +36,5 @@ inline QStringList jobsSince(const QStringList& before)
             fresh << QDir(captureDir()).filePath(job);
     return fresh;
 }
+
+}  // namespace mokupita

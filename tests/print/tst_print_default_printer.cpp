@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+using namespace mokupita;
+
 namespace {
 
 const QString kCaptureQueue = QStringLiteral("capture");
@@ -27,25 +29,6 @@ QString problemLine(int number)
 {
     return QStringLiteral("[○](%1)23 ÷  5 =  4 あまり [ 3]     (%1)23 ÷  5 = [        ] あまり [        ]")
         .arg(number, 2);
-}
-
-// What pdftotext gives back of a report: the words of each line that is not
-// blank, in order.
-QStringList printedWords(const QStringList& report)
-{
-    QStringList words;
-    for (const QString& line : report)
-        if (!wordsOf(line).isEmpty())
-            words << wordsOf(line);
-    return words;
-}
-
-QStringList printedWords(const PrintedPdf& printed)
-{
-    QStringList words;
-    for (const PrintedLine& line : printed.lines)
-        words << wordsOf(line.text);
-    return words;
 }
 
 }  // namespace
@@ -83,7 +66,7 @@ void TestPrintDefaultPrinter::reportReachesDefaultPrinter()
     QVERIFY2(job.endsWith(QStringLiteral(".pdf")), qPrintable(job));
     const PrintedPdf printed = readBack(job);
     QCOMPARE(printed.pages, 1);
-    QCOMPARE(printedWords(printed), printedWords(report));
+    QCOMPARE(wordsOf(printed), wordsOf(report));
     // From the top-left of the printable area; the title's four spaces are
     // kept in front of it.
     QVERIFY(printed.lines.first().top < 1.0);
@@ -115,7 +98,7 @@ void TestPrintDefaultPrinter::longReportBreaksIntoPagesOfThePrinter()
     QTRY_COMPARE_WITH_TIMEOUT(jobsSince(before).size(), 1, 30000);
     const PrintedPdf printed = readBack(jobsSince(before).first());
     QCOMPARE(printed.pages, expectedPages);
-    QCOMPARE(printedWords(printed), printedWords(report));
+    QCOMPARE(wordsOf(printed), wordsOf(report));
     QCOMPARE(printed.lines.at(linesPerPage).page, 2);
     QCOMPARE(printed.lines.at(linesPerPage - 1).page, 1);
 }

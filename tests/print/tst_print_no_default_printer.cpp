@@ -11,6 +11,8 @@
 #include <QPrinterInfo>
 #include <QTest>
 
+using namespace mokupita;
+
 namespace {
 const QString kCaptureQueue = QStringLiteral("capture");
 }  // namespace

@@ -3,13 +3,14 @@
 // sandbox's capture queue, whose kept jobs are read back.
 #include "CapturedJobs.h"
 #include "KnownRun.h"
+#include "ModalWatcher.h"
 #include "PrintedPdf.h"
+#include "ReportOf.h"
 #include "ReportPrinter.h"
 #include "ResultsReport.h"
 #include "Startup.h"
 #include "TestedResultsWindow.h"
 #include "TypeText.h"
-#include "UnexpectedErrorBox.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -20,36 +21,7 @@
 
 #include <memory>
 
-namespace {
-
-QStringList reportOf(const Drill& run, const char* name)
-{
-    QStringList lines;
-    for (const std::string& line : reportLines(run, name))
-        lines << QString::fromStdString(line);
-    return lines;
-}
-
-// The words of each line that is not blank, in order: what the job gives
-// back of a report.
-QStringList wordsOf(const QStringList& lines)
-{
-    QStringList words;
-    for (const QString& line : lines)
-        if (!wordsOf(line).isEmpty())
-            words << wordsOf(line);
-    return words;
-}
-
-QStringList wordsOf(const PrintedPdf& printed)
-{
-    QStringList words;
-    for (const PrintedLine& line : printed.lines)
-        words << line.text;
-    return words;
-}
-
-}  // namespace
+using namespace mokupita;
 
 class TestPrintResultsWindow : public QObject {
     Q_OBJECT
@@ -74,13 +46,14 @@ private slots:
 
         // Printed once as filled in, and again after the pupil has written
         // under it, without closing the window in between.
-        UnexpectedErrorBox errorBox;
+        ModalWatcher errorBox;
+        errorBox.closeMessageBoxes = true;
         QTest::mouseClick(form.printButton, Qt::LeftButton);
         form.reportEdit->setFocus();
         QTest::keyClick(form.reportEdit, Qt::Key_End, Qt::ControlModifier);
         typeText(form.reportEdit, QStringLiteral("よく できました"));
         QTest::mouseClick(form.printButton, Qt::LeftButton);
-        QCOMPARE(errorBox.text(), QString());
+        QCOMPARE(errorBox.messageTexts(), QStringList());
         QVERIFY(form.isVisible());
 
         QTRY_COMPARE_WITH_TIMEOUT(jobsSince(before).size(), 2, 30000);
@@ -95,17 +68,17 @@ private slots:
 
     void longRunFillsSeveralPages()
     {
-        Drill run(stoppedClock({8, 15, 0, 0}));
-        run.reseed();
+        Drill drill(stoppedClock({8, 15, 0, 0}));
+        drill.reseed();
         for (int k = 1; k <= 90; ++k) {
-            const Problem p = run.drawNext().value();
+            const Problem p = drill.drawNext().value();
             const int remainder = k % 3 == 0 ? p.remainder + 1 : p.remainder;
-            if (run.checkAnswer(std::to_string(p.quotient), std::to_string(remainder)).kind
+            if (drill.checkAnswer(std::to_string(p.quotient), std::to_string(remainder)).kind
                 == CheckOutcome::Kind::Right)
-                run.countRightAnswer();
+                drill.countRightAnswer();
         }
-        run.drawNext();
-        const QStringList report = reportOf(run, "はなこ");
+        drill.drawNext();
+        const QStringList report = reportOf(drill, "はなこ");
         QCOMPARE(report.size(), 94);
         TestedResultsWindow form;
         form.setReport(report);
@@ -113,9 +86,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QStringList before = capturedJobs();
 
-        UnexpectedErrorBox errorBox;
+        ModalWatcher errorBox;
+
+        errorBox.closeMessageBoxes = true;
         QTest::mouseClick(form.printButton, Qt::LeftButton);
-        QCOMPARE(errorBox.text(), QString());
+        QCOMPARE(errorBox.messageTexts(), QStringList());
 
         // The queue's own paper decides the pages: a line has to end two
         // line heights above its bottom, and an empty line takes one.

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace mokupita;
+
 class TestPrintResultsWindowNoDefault : public QObject {
     Q_OBJECT
 private slots:

@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+namespace mokupita {
+
 TimeOfDay timeDrawing(const std::vector<ShownDivision>& problems)
 {
     TimeOfDay now;
@@ -65,3 +67,5 @@ QStringList twoAnswersReport(const QString& name)
         QStringLiteral("[×]( 2)17 ÷  3 =  4 あまり [ 2]     ( 2)17 ÷  3 = [        ] あまり [        ]"),
     };
 }
+
+}  // namespace mokupita

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace mokupita {
+
 // A problem as the pupil sees it.
 struct ShownDivision {
     int dividend;
@@ -37,3 +39,5 @@ Drill playTwoAnswers();
 QByteArray twoAnswersFileBytes();
 // The results report of that run for the pupil `name`.
 QStringList twoAnswersReport(const QString& name);
+
+}  // namespace mokupita

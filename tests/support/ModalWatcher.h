@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// How the tests watch the program's modal windows, in one place:
+// How the tests watch and answer the program's modal windows, in one place:
 // - ModalWatcher, for as long as it lives, keeps a record of every dialog as
 //   it opened; it can close each one as soon as it opens, for paths where a
 //   test expects none or wants many answered quickly, and it can close a
@@ -31,6 +31,8 @@
 #include <utility>
 #include <vector>
 
+namespace mokupita {
+
 // Where a helper was armed, for the failure it reports: the file and line of
 // the call, taken as std::source_location takes them (the default arguments
 // are those of the outermost call). std::source_location itself does not
@@ -44,6 +46,16 @@ struct ArmedAt {
     unsigned line;
 };
 
+// Where a key typed into `window` now goes first: the focused control, or
+// the window.
+inline QWidget* keyTarget(QWidget* window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == window)
+        return focus;
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
 // One dialog as it was when it opened.
 struct SeenDialog {
     QString className;
@@ -51,6 +63,7 @@ struct SeenDialog {
     QString text;  // a message box's text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;  // a message box's button captions
+    bool messageBox = false;
 };
 
 class ModalWatcher : public QObject {
@@ -69,9 +82,23 @@ public:
     std::vector<SeenDialog> seen;
     // Closes each dialog as soon as its modal loop runs.
     bool closeEveryDialog = false;
+    // Closes each message box as soon as its modal loop runs, and only those:
+    // for a step that must bring up no error, whose other dialogs the test
+    // answers itself.
+    bool closeMessageBoxes = false;
     // What was closed for standing unanswered: its class, and a message
     // box's text after a colon.
     QStringList closedUnanswered;
+
+    // The texts of the message boxes that opened, in order.
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const SeenDialog& d : seen)
+            if (d.messageBox)
+                texts << d.text;
+        return texts;
+    }
 
     // The dialogs of this class that opened.
     int count(const QString& className) const
@@ -105,13 +132,14 @@ protected:
         d.className = QString::fromLatin1(dialog->metaObject()->className());
         d.title = dialog->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            d.messageBox = true;
             d.text = box->text();
             d.icon = box->icon();
             for (QAbstractButton* b : box->buttons())
                 d.buttons << b->text();
         }
         seen.push_back(d);
-        if (closeEveryDialog)
+        if (closeEveryDialog || (closeMessageBoxes && qobject_cast<QMessageBox*>(dialog)))
             QTimer::singleShot(0, dialog, [dialog] { dialog->close(); });
         return false;
     }
@@ -246,3 +274,5 @@ private:
     std::shared_ptr<State> m_state;
     ArmedAt m_armed;
 };
+
+}  // namespace mokupita

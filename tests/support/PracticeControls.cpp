@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PracticeControls.h"
 
+namespace mokupita {
+
 PracticeControls::PracticeControls(QWidget* practiceWindow)
     : window(practiceWindow),
       panel(control<QFrame>(window, "Panel1")),
@@ -25,3 +27,5 @@ PracticeControls::PracticeControls(QWidget* practiceWindow)
       quitButton(control<QPushButton>(window, "Button2"))
 {
 }
+
+}  // namespace mokupita

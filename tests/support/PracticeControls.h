@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace mokupita {
+
 struct PracticeControls {
     // Fails (qFatal) when the window lacks one of them.
     explicit PracticeControls(QWidget* practiceWindow);
@@ -56,3 +58,5 @@ T* topLevelWindow()
             return wanted;
     return nullptr;
 }
+
+}  // namespace mokupita

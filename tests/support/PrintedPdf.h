@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reading printed pages back: a PDF file, as the PDF printer writes it or as
-// the capture queue keeps a job, taken apart with poppler's tools (pdfinfo,
-// pdftotext), so that a test can say what stood on which page.
+// Printing into a PDF file and reading printed pages back: a PDF file, as
+// the PDF printer writes it or as the capture queue keeps a job, taken apart
+// with poppler's tools (pdfinfo, pdftotext), so that a test can say what
+// stood on which page.
 #include <QList>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,6 +18,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+
+namespace mokupita {
 
 // One printed line as the PDF holds it, in points from the page's top-left.
 struct PrintedLine {
@@ -126,9 +134,45 @@ inline QString wordsOf(const QString& line)
     return line.simplified();
 }
 
+// The words of each line that is not blank, in order: what a PDF gives back
+// of a report.
+inline QStringList wordsOf(const QStringList& lines)
+{
+    QStringList result;
+    for (const QString& line : lines)
+        if (const QString words = wordsOf(line); !words.isEmpty())
+            result << words;
+    return result;
+}
+
+// The words of each printed line, in order.
+inline QStringList wordsOf(const PrintedPdf& printed)
+{
+    QStringList result;
+    for (const PrintedLine& line : printed.lines)
+        result << wordsOf(line.text);
+    return result;
+}
+
+// A printer that prints into a PDF file at `path`, A4 upright: the printer a
+// test hands in, to read the pages back.
+inline std::function<std::unique_ptr<QPrinter>()> pdfPrinterAt(const QString& path)
+{
+    return [path] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageOrientation(QPageLayout::Portrait);
+        return printer;
+    };
+}
+
 // The pages as pdftotext lays them out, page by page.
 inline QString layoutText(const QString& pdf)
 {
     return tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
                                               QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
 }
+
+}  // namespace mokupita

@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+namespace mokupita {
+
 struct TestedResultsWindow : ResultsWindow {
     TestedResultsWindow() : ResultsWindow([this] { return printer(); }) {}
 
@@ -26,3 +28,5 @@ struct TestedResultsWindow : ResultsWindow {
 private:
     DefaultPrinter m_defaultPrinter;
 };
+
+}  // namespace mokupita

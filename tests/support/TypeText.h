@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWidget>
 
+namespace mokupita {
+
 inline void typeText(QWidget* widget, const QString& text)
 {
     QString converted;  // a run of characters the keyboard cannot type
@@ -33,3 +35,5 @@ inline void typeText(QWidget* widget, const QString& text)
     }
     commit();
 }
+
+}  // namespace mokupita

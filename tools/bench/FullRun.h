@@ -7,19 +7,23 @@
 
 #include <string>
 
+namespace mokupita {
+
 inline Drill playFullRun()
 {
-    Drill run([] { return TimeOfDay{10, 30, 0, 0}; });
-    run.reseed();
+    Drill drill([] { return TimeOfDay{10, 30, 0, 0}; });
+    drill.reseed();
     for (std::int32_t n = 1; n <= Drill::kMaxProblems; ++n) {
-        const Problem p = run.drawNext().value();
+        const Problem p = drill.drawNext().value();
         const bool right = n % 3 != 0;
         const auto outcome =
-            run.checkAnswer(std::to_string(p.quotient), std::to_string(right ? p.remainder : p.remainder + 1));
+            drill.checkAnswer(std::to_string(p.quotient), std::to_string(right ? p.remainder : p.remainder + 1));
         if (outcome.kind == CheckOutcome::Kind::Right)
-            run.countRightAnswer();
+            drill.countRightAnswer();
     }
     // The draw after the last answer finds no 501st problem and ends the run.
-    run.drawNext();
-    return run;
+    drill.drawNext();
+    return drill;
 }
+
+}  // namespace mokupita

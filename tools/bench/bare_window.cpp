@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace mokupita {
+
 namespace {
 
 QLabel* addLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font)
@@ -38,6 +40,10 @@ QLineEdit* addEdit(QWidget* parent, const QRect& geometry, const QFont& font, bo
 }
 
 }  // namespace
+
+}  // namespace mokupita
+
+using namespace mokupita;
 
 int main(int argc, char** argv)
 {

@@ -13,6 +13,7 @@
 // the dialog's native window.
 #include "Application.h"
 #include "Drill.h"
+#include "FirstPaint.h"
 #include "PracticeWindow.h"
 #include "Startup.h"
 #include "VerdictDialog.h"
@@ -26,24 +27,12 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+namespace mokupita {
 
-// Waits until the server has handled every request sent so far, the
-// picture of the dialog included. Off an X display there is nothing to wait
-// for.
-void syncWithDisplay()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    xcb_connection_t* connection = x11->connection();
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
+namespace {
 
 // Watches the two verdict dialogs: notes when one is shown and when its first
 // paint is done, then closes it as the pupil's OK would.
@@ -92,7 +81,8 @@ protected:
                 QMetaObject::invokeMethod(
                     m_open,
                     [this] {
-                        syncWithDisplay();
+                        // The dialog's picture is on the screen.
+                        waitForDisplay();
                         paintedMs = elapsed();
                         m_giveUp.stop();
                         m_open->accept();
@@ -113,6 +103,10 @@ private:
 };
 
 }  // namespace
+
+}  // namespace mokupita
+
+using namespace mokupita;
 
 int main(int argc, char** argv)
 {
@@ -149,11 +143,11 @@ int main(int argc, char** argv)
     for (int n = 0; n < answers; ++n) {
         // The 500th answer would end the run with a message box; start over
         // before it.
-        if (program.run().shownNumber() >= Drill::kMaxProblems) {
+        if (program.drill().shownNumber() >= Drill::kMaxProblems) {
             startOverButton->click();
             startButton->click();
         }
-        const Problem shown = program.run().shownProblem().value();
+        const Problem shown = program.drill().shownProblem().value();
         const bool right = n % 2 == 0;
         quotientEdit->setText(QString::number(shown.quotient));
         remainderEdit->setText(QString::number(right ? shown.remainder : shown.remainder + 1));

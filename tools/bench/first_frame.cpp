@@ -42,6 +42,8 @@
 #include <string>
 #include <vector>
 
+namespace mokupita {
+
 namespace {
 
 double nowMs()
@@ -134,6 +136,10 @@ struct DamageReport {
 };
 
 }  // namespace
+
+}  // namespace mokupita
+
+using namespace mokupita;
 
 int main(int argc, char** argv)
 {

@@ -23,6 +23,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace mokupita {
+
+}  // namespace mokupita
+
+using namespace mokupita;
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -38,7 +44,7 @@ int main(int argc, char** argv)
     }
     const QString keep = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     prepareLook();
-    const Drill run = playFullRun();
+    const Drill drill = playFullRun();
     const QFont font = pixelFont(kGothic, 19);
 
     QElapsedTimer clock;
@@ -48,7 +54,7 @@ int main(int argc, char** argv)
         const QString path = keep.isEmpty() ? folder.filePath(name) : QDir(keep).filePath(name);
         clock.start();
         QStringList lines;
-        for (const std::string& line : reportLines(run, "bench"))
+        for (const std::string& line : reportLines(drill, "bench"))
             lines << QString::fromStdString(line);
         const double built = ms();
         QPrinter printer(QPrinter::HighResolution);

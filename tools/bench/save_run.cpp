@@ -15,6 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace mokupita {
+
+}  // namespace mokupita
+
+using namespace mokupita;
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -28,9 +34,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_save_run: no temporary folder\n");
         return 1;
     }
-    const Drill run = playFullRun();
-    if (run.answeredCount() != Drill::kMaxProblems) {
-        std::fprintf(stderr, "bench_save_run: the run holds %d problems\n", run.answeredCount());
+    const Drill drill = playFullRun();
+    if (drill.answeredCount() != Drill::kMaxProblems) {
+        std::fprintf(stderr, "bench_save_run: the run holds %d problems\n", drill.answeredCount());
         return 1;
     }
 
@@ -39,7 +45,7 @@ int main(int argc, char** argv)
     for (int n = 0; n < runs; ++n) {
         const QString path = folder.filePath(QStringLiteral("run-%1.csv").arg(n));
         clock.start();
-        const std::vector<std::string> lines = resultsFileLines(run);
+        const std::vector<std::string> lines = resultsFileLines(drill);
         const double linesDone = ms();
         const std::string bytes = resultsFileBytes(lines);
         const double bytesDone = ms();

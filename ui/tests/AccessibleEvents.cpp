@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+namespace mokupita {
+
 namespace HeardEvents {
 
 QList<HeardEvent>& all()
@@ -47,3 +49,5 @@ void RecordingBridge::notifyAccessibilityUpdate(QAccessibleEvent* event)
     HeardEvents::all().append({event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString(),
                                iface ? iface->text(QAccessible::Description) : QString()});
 }
+
+}  // namespace mokupita

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QString>
 
+namespace mokupita {
+
 struct HeardEvent {
     QAccessible::Event type;
     QPointer<QObject> object;
@@ -48,3 +50,5 @@ public:
 private:
     RecordingBridge m_bridge;
 };
+
+}  // namespace mokupita

@@ -16,6 +16,8 @@
 #include <deque>
 #include <utility>
 
+namespace mokupita {
+
 class ChildKeyboard {
 public:
     // Presses and releases one key, after every key not yet taken.
@@ -80,3 +82,5 @@ private:
     bool m_takePosted = false;
     QObject m_context;
 };
+
+}  // namespace mokupita

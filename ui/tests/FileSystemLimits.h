@@ -10,6 +10,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace mokupita {
+
 // Root may write anywhere; while one of these lives, this thread's file
 // access is checked as an ordinary user's, so permissions refuse as they
 // would for a pupil's account.
@@ -83,3 +85,5 @@ private:
     bool m_mounted = false;
     bool m_ready = false;
 };
+
+}  // namespace mokupita

@@ -27,14 +27,7 @@
 #include <memory>
 #include <vector>
 
-// Where a key typed now goes first.
-inline QWidget* keyTarget(QWidget* window)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() == window)
-        return focus;
-    return window->focusWidget() ? window->focusWidget() : window;
-}
+namespace mokupita {
 
 // Arms a helper that presses Enter in the next modal window of type Window,
 // as a pupil does.
@@ -73,17 +66,17 @@ public:
     PracticeFixture(const PracticeFixture&) = delete;
     PracticeFixture& operator=(const PracticeFixture&) = delete;
 
-    const Drill& run() const { return program.run(); }
+    const Drill& drill() const { return program.drill(); }
     // The problem shown now; fails the test without one.
     Problem shown() const
     {
-        const auto shown = run().shownProblem();
+        const auto shown = drill().shownProblem();
         if (!shown)
             QTest::qFail("no problem is shown", __FILE__, __LINE__);
         return shown.value_or(Problem{});
     }
     // The k-th problem of the run (from 1), answered or passed over.
-    Problem answered(int k) const { return run().answered()[static_cast<std::size_t>(k - 1)]; }
+    Problem answered(int k) const { return drill().answered()[static_cast<std::size_t>(k - 1)]; }
 
     // Starts a run whose first problems are these, as the pupil does: the
     // start button, pressed at a time of day that draws them.
@@ -114,7 +107,7 @@ public:
         play("4", "3");
         QCOMPARE(practice.dividendField->text(), QStringLiteral("17"));
         play("4", "2");
-        QCOMPARE(run().shownNumber(), 3);
+        QCOMPARE(drill().shownNumber(), 3);
     }
 
     TimeOfDay now;
@@ -144,3 +137,5 @@ protected slots:
     }
     void cleanup() { m_fixture.reset(); }
 };
+
+}  // namespace mokupita

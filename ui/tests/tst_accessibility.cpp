@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QtPlugin>
 
+using namespace mokupita;
+
 Q_IMPORT_PLUGIN(RecordingBridgePlugin)
 
 namespace {
@@ -261,8 +263,8 @@ private slots:
                 QTest::mouseClick(f.practice.startOverButton, Qt::LeftButton);
         }
         // A number drawn again as it was has nothing new to tell.
-        const Problem shown = f.run().shownProblem().value_or(Problem{});
-        const Problem before = f.run().shownNumber() > 1 ? f.answered(f.run().shownNumber() - 1) : Problem{};
+        const Problem shown = f.drill().shownProblem().value_or(Problem{});
+        const Problem before = f.drill().shownNumber() > 1 ? f.answered(f.drill().shownNumber() - 1) : Problem{};
         const auto now = [&](QStringList expected, const QString& read, bool changed) {
             if (expected == QStringList{kNextProblem} && !changed)
                 return QStringList{};
@@ -282,8 +284,8 @@ private slots:
                      QStringLiteral("%1 わる %2、もんだいすう %3、せいかいすう %4")
                          .arg(shown.dividend)
                          .arg(shown.divisor)
-                         .arg(f.run().shownNumber())
-                         .arg(f.run().rightCount()),
+                         .arg(f.drill().shownNumber())
+                         .arg(f.drill().rightCount()),
                      true));
     }
 
@@ -355,7 +357,7 @@ private slots:
         QList<HeardEvent> heard;
         bool selected = false;
         ModalAnswer<NamePrompt> helper([&](NamePrompt* box) {
-            auto* edit = box->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
+            auto* edit = box->findChild<QLineEdit*>(QStringLiteral("Edit1"));
             selected = QTest::qWaitFor([edit] { return edit->selectedText() == QStringLiteral("GAKKOU-PC-01"); });
             for (const HeardEvent& e : HeardEvents::all())
                 if (e.object == edit)

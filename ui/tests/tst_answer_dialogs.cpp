@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Colours.h"
 #include "Fonts.h"
 #include "ModalWatcher.h"
 #include "PracticeControls.h"
@@ -17,6 +18,8 @@
 #include <QWindow>
 
 #include <memory>
+
+using namespace mokupita;
 
 namespace {
 
@@ -54,29 +57,11 @@ void addDialogRows()
     QTest::newRow("wrong answer") << QStringLiteral("wrong");
 }
 
-// Where a key typed into a dialog goes first.
-QWidget* keyTarget(QDialog* modal)
+// Where a key typed into a dialog goes first, whether or not it is active.
+QWidget* focusIn(QDialog* modal)
 {
     QWidget* focus = modal->focusWidget();
     return focus ? focus : modal;
-}
-
-bool isRed(QColor c)
-{
-    return c.red() >= 150 && c.green() <= 90 && c.blue() <= 90;
-}
-bool isWhite(QColor c)
-{
-    return c.red() >= 248 && c.green() >= 248 && c.blue() >= 248;
-}
-bool isBlue(QColor c)
-{
-    return c.blue() >= 150 && c.red() <= 90 && c.green() <= 120;
-}
-// The cross's ground; the dialog's own grey would fail the tint.
-bool isPale(QColor c)
-{
-    return c.red() >= 220 && c.blue() >= 240 && c.blue() - c.red() >= 6;
 }
 
 }  // namespace
@@ -164,9 +149,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         const AnswerDialog dialog = build(which);
-        ModalAnswer<QDialog> helper([&](QDialog* modal) {
-            QTest::keyClick(keyTarget(modal), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        });
+        ModalAnswer<QDialog> helper(
+            [&](QDialog* modal) { QTest::keyClick(focusIn(modal), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
         dialog.window->exec();
         QVERIFY(helper.answered());
         QVERIFY(!dialog.window->isVisible());
@@ -181,7 +165,7 @@ private slots:
         const AnswerDialog dialog = build(which);
         bool openAfterEscape = false;
         ModalAnswer<QDialog> helper([&](QDialog* modal) {
-            QTest::keyClick(keyTarget(modal), Qt::Key_Escape);
+            QTest::keyClick(focusIn(modal), Qt::Key_Escape);
             QTest::keyClick(modal, Qt::Key_Escape);
             openAfterEscape = modal->isVisible();
             modal->close();
@@ -223,7 +207,7 @@ private slots:
     {
         RightAnswerDialog form;
         for (int round = 0; round < 3; ++round) {
-            ModalAnswer<QDialog> helper([](QDialog* modal) { QTest::keyClick(keyTarget(modal), Qt::Key_Return); });
+            ModalAnswer<QDialog> helper([](QDialog* modal) { QTest::keyClick(focusIn(modal), Qt::Key_Return); });
             form.exec();
             QVERIFY(helper.answered());
             QVERIFY(!form.isVisible());
@@ -242,7 +226,7 @@ private slots:
         QVERIFY(line->width() > 51);
         QCOMPARE(form.size(), QSize(205, 222));
 
-        ModalAnswer<QDialog> helper([](QDialog* modal) { QTest::keyClick(keyTarget(modal), Qt::Key_Return); });
+        ModalAnswer<QDialog> helper([](QDialog* modal) { QTest::keyClick(focusIn(modal), Qt::Key_Return); });
         form.exec();
         QVERIFY(helper.answered());
         QCOMPARE(line->text(), kLine);

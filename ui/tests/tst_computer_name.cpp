@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace mokupita;
+
 class TestComputerName : public QObject {
     Q_OBJECT
 private slots:

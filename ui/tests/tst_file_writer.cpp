@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppError.h"
+#include "FileBytes.h"
 #include "FileSystemLimits.h"
 #include "FileWriter.h"
 
@@ -7,13 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using namespace mokupita;
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 void write(const QString& path, const QByteArray& bytes)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppError.h"
+#include "Colours.h"
 #include "JpegImage.h"
 #include "MarkPictures.h"
 
@@ -12,6 +13,8 @@
 #include <cstddef>
 #include <random>
 #include <vector>
+
+using namespace mokupita;
 
 namespace {
 
@@ -32,24 +35,6 @@ QColor colourAt(const RgbPicture& picture, int x, int y)
 {
     const unsigned char* p = &picture.rgb[(std::size_t(y) * picture.width + x) * 3];
     return QColor(p[0], p[1], p[2]);
-}
-
-bool isRed(QColor c)
-{
-    return c.red() >= 150 && c.green() <= 90 && c.blue() <= 90;
-}
-bool isWhite(QColor c)
-{
-    return c.red() >= 248 && c.green() >= 248 && c.blue() >= 248;
-}
-bool isBlue(QColor c)
-{
-    return c.blue() >= 150 && c.red() <= 90 && c.green() <= 120;
-}
-// The wrong-answer picture's ground: light, with a cool tint.
-bool isPale(QColor c)
-{
-    return c.red() >= 220 && c.green() >= 220 && c.blue() >= 240 && c.blue() - c.red() >= 6;
 }
 
 QByteArray describe(QColor c)

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+using namespace mokupita;
+
 namespace {
 struct Box {
     QString title, text;

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace mokupita;
+
 namespace {
 
 // The name a school computer might offer.
@@ -53,14 +55,14 @@ private slots:
             // after it shows.
             seen.active = QTest::qWaitForWindowActive(box);
             seen.title = box->windowTitle();
-            seen.prompt = control<QLabel>(box, "promptLabel")->text();
-            seen.text = control<QLineEdit>(box, "nameEdit")->text();
-            seen.selected = control<QLineEdit>(box, "nameEdit")->selectedText();
-            seen.editHasFocus = QApplication::focusWidget() == control<QLineEdit>(box, "nameEdit");
-            seen.maxLength = control<QLineEdit>(box, "nameEdit")->maxLength();
-            seen.okText = control<QPushButton>(box, "okButton")->text();
-            seen.okIsDefault = control<QPushButton>(box, "okButton")->isDefault();
-            seen.cancelText = control<QPushButton>(box, "cancelButton")->text();
+            seen.prompt = control<QLabel>(box, "Label1")->text();
+            seen.text = control<QLineEdit>(box, "Edit1")->text();
+            seen.selected = control<QLineEdit>(box, "Edit1")->selectedText();
+            seen.editHasFocus = QApplication::focusWidget() == control<QLineEdit>(box, "Edit1");
+            seen.maxLength = control<QLineEdit>(box, "Edit1")->maxLength();
+            seen.okText = control<QPushButton>(box, "Button1")->text();
+            seen.okIsDefault = control<QPushButton>(box, "Button1")->isDefault();
+            seen.cancelText = control<QPushButton>(box, "Button2")->text();
             seen.flags = box->windowFlags();
             seen.offCentre =
                 (box->frameGeometry().center() - box->screen()->virtualGeometry().center()).manhattanLength();
@@ -127,13 +129,13 @@ private slots:
             typeText(keys, typed);
             switch (finish) {
             case Finish::Ok:
-                QTest::mouseClick(control<QPushButton>(box, "okButton"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(box, "Button1"), Qt::LeftButton);
                 break;
             case Finish::Enter:
                 QTest::keyClick(keys, Qt::Key_Return);
                 break;
             case Finish::Cancel:
-                QTest::mouseClick(control<QPushButton>(box, "cancelButton"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(box, "Button2"), Qt::LeftButton);
                 break;
             case Finish::Escape:
                 QTest::keyClick(keys, Qt::Key_Escape);

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace mokupita;
+
 namespace {
 const QString kAnswerPlease = QStringLiteral("こたえを\u3000いれてね。");
 const QString kRightAnswerDialog = QString::fromLatin1(RightAnswerDialog::staticMetaObject.className());
@@ -28,7 +30,7 @@ class TestPracticeAnswer : public PracticeTest {
             QTest::mouseClick(m_fixture->practice.startButton, Qt::LeftButton);
         else
             m_fixture->startWith(first);
-        QCOMPARE(m_fixture->run().shownNumber(), 1);
+        QCOMPARE(m_fixture->drill().shownNumber(), 1);
     }
 
 private slots:
@@ -45,7 +47,7 @@ private slots:
         const PracticeControls& f = m_fixture->practice;
         QCOMPARE(QApplication::focusWidget(), f.startButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_fixture->run().shownNumber(), 1);
+        QCOMPARE(m_fixture->drill().shownNumber(), 1);
         QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
 
         const Problem first = m_fixture->shown();
@@ -65,7 +67,7 @@ private slots:
         QCOMPARE(verdict.answeredClass(), right ? kRightAnswerDialog : kWrongAnswerDialog);
         QCOMPARE(m_fixture->answered(1).enteredQuotient, quotient);
         QCOMPARE(m_fixture->answered(1).enteredRemainder, first.remainder);
-        QCOMPARE(m_fixture->run().shownNumber(), 2);
+        QCOMPARE(m_fixture->drill().shownNumber(), 2);
         QCOMPARE(f.dividendField->text(), QString::number(m_fixture->answered(2).dividend));
         QCOMPARE(f.divisorField->text(), QString::number(m_fixture->answered(2).divisor));
         QVERIFY(f.quotientEdit->text().isEmpty());
@@ -85,14 +87,14 @@ private slots:
         int countWhileOpen = -1;
         auto ring = pressEnterInNext<RightAnswerDialog>([&](QWidget*) {
             tallyWhileOpen = m_fixture->practice.rightCountLabel->text();
-            countWhileOpen = m_fixture->run().rightCount();
+            countWhileOpen = m_fixture->drill().rightCount();
         });
         QTest::mouseClick(m_fixture->practice.checkButton, Qt::LeftButton);
         QVERIFY(ring.answered());
         QCOMPARE(ring.answeredClass(), kRightAnswerDialog);
         QCOMPARE(tallyWhileOpen, QStringLiteral("0"));
         QCOMPARE(countWhileOpen, 0);
-        QCOMPARE(m_fixture->run().rightCount(), 1);
+        QCOMPARE(m_fixture->drill().rightCount(), 1);
         QCOMPARE(m_fixture->practice.rightCountLabel->text(), QStringLiteral("1"));
     }
 
@@ -155,9 +157,9 @@ private slots:
         QVERIFY(verdict.answered());
         QCOMPARE(verdict.answeredClass(), right ? kRightAnswerDialog : kWrongAnswerDialog);
         QCOMPARE(shownLine, line);
-        QCOMPARE(m_fixture->run().rightCount(), right ? 1 : 0);
+        QCOMPARE(m_fixture->drill().rightCount(), right ? 1 : 0);
         QCOMPARE(m_fixture->practice.rightCountLabel->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
-        QCOMPARE(m_fixture->run().shownNumber(), 2);
+        QCOMPARE(m_fixture->drill().shownNumber(), 2);
     }
 
     void fullWidthDigitsTyped()
@@ -183,7 +185,7 @@ private slots:
         QTest::mouseClick(f.checkButton, Qt::LeftButton);
         QCOMPARE(m_fixture->beeps, 1);
         QVERIFY(f.quotientEdit->text().isEmpty());
-        QCOMPARE(m_fixture->run().shownNumber(), 2);
+        QCOMPARE(m_fixture->drill().shownNumber(), 2);
     }
 
     void refusedQuotient_data()
@@ -226,7 +228,7 @@ private slots:
         QCOMPARE(f.remainderEdit->text(), QStringLiteral("3"));
         QCOMPARE(m_fixture->shown().enteredQuotient, 7);
         QCOMPARE(m_fixture->shown().enteredRemainder, kEmptyMark);
-        QCOMPARE(m_fixture->run().shownNumber(), 1);
+        QCOMPARE(m_fixture->drill().shownNumber(), 1);
         QCOMPARE(f.dividendField->text(), dividend);
         QCOMPARE(QApplication::focusWidget(), f.checkButton);
     }
@@ -263,7 +265,7 @@ private slots:
         // The quotient is stored; nothing is judged and nothing moves on.
         QCOMPARE(m_fixture->shown().enteredQuotient, 4);
         QCOMPARE(m_fixture->shown().enteredRemainder, kEmptyMark);
-        QCOMPARE(m_fixture->run().shownNumber(), 1);
+        QCOMPARE(m_fixture->drill().shownNumber(), 1);
         QCOMPARE(f.quotientEdit->text(), QStringLiteral("4"));
         QCOMPARE(f.remainderEdit->text(), remainder);
         QCOMPARE(m_fixture->beeps, 0);
@@ -274,7 +276,7 @@ private slots:
         auto verdict = pressEnterInNext<VerdictDialog>();
         QTest::keyClick(f.remainderEdit, Qt::Key_Return);
         QCOMPARE(verdict.answeredClass(), kRightAnswerDialog);
-        QCOMPARE(m_fixture->run().shownNumber(), 2);
+        QCOMPARE(m_fixture->drill().shownNumber(), 2);
     }
 
     void enterWithoutQuotient_data()
@@ -308,7 +310,7 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons.size(), 1);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(entry));
-        QCOMPARE(m_fixture->run().shownNumber(), 1);
+        QCOMPARE(m_fixture->drill().shownNumber(), 1);
         QCOMPARE(m_fixture->shown().enteredQuotient, kEmptyMark);
         QCOMPARE(m_fixture->shown().enteredRemainder, kEmptyMark);
         QCOMPARE(f.remainderEdit->text(), inRemainder ? QStringLiteral("2") : QString());

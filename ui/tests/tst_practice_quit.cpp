@@ -6,6 +6,8 @@
 
 #include <memory>
 
+using namespace mokupita;
+
 namespace {
 QAbstractButton* buttonCalled(QMessageBox* box, const QString& caption)
 {
@@ -40,7 +42,7 @@ private slots:
         const PracticeControls& f = m_fixture->practice;
         f.startButton->click();
         f.quotientEdit->setText(QStringLiteral("3"));
-        const int shownProblem = m_fixture->run().shownNumber();
+        const int shownProblem = m_fixture->drill().shownNumber();
         QSignalSpy closed(&m_fixture->program.practice(), &PracticeWindow::closed);
 
         QString title, text, defaultCaption;
@@ -83,7 +85,7 @@ private slots:
         QCOMPARE(f.window->isVisible(), !quits);
         if (!quits) {
             // Everything stays as it was.
-            QCOMPARE(m_fixture->run().shownNumber(), shownProblem);
+            QCOMPARE(m_fixture->drill().shownNumber(), shownProblem);
             QCOMPARE(f.quotientEdit->text(), QStringLiteral("3"));
         }
     }

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using namespace mokupita;
+
 namespace {
 const QString kPressStart = QStringLiteral("「れんしゅう\u3000を\u3000はじめる」を\u3000おしてね。");
 const QString kRunFull = QStringLiteral(
@@ -63,10 +65,10 @@ private slots:
         f.remainderEdit->setText(QStringLiteral("1"));
         QTest::mouseClick(f.startButton, Qt::LeftButton);
 
-        QCOMPARE(m_fixture->run().shownNumber(), 2);
+        QCOMPARE(m_fixture->drill().shownNumber(), 2);
         QCOMPARE(m_fixture->answered(1).enteredQuotient, kEmptyMark);
         QCOMPARE(m_fixture->answered(1).enteredRemainder, kEmptyMark);
-        QCOMPARE(m_fixture->run().answeredCount(), 1);
+        QCOMPARE(m_fixture->drill().answeredCount(), 1);
         QVERIFY(!m_fixture->answered(1).answeredRight());
         QCOMPARE(f.dividendField->text(), QString::number(m_fixture->shown().dividend));
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("2"));
@@ -85,7 +87,7 @@ private slots:
         QTest::mouseClick(f.startButton, Qt::LeftButton);
         QTest::keyClick(f.quotientEdit, '5');
         QTest::mouseClick(f.startButton, Qt::LeftButton);
-        QCOMPARE(m_fixture->run().shownNumber(), 2);
+        QCOMPARE(m_fixture->drill().shownNumber(), 2);
         QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
         QTest::keyClick(f.quotientEdit, '7');
         QCOMPARE(f.quotientEdit->text(), QStringLiteral("7"));
@@ -107,12 +109,12 @@ private slots:
             m_fixture->now = now;
             QTest::mouseClick(f.startOverButton, Qt::LeftButton);
             QTest::mouseClick(f.startButton, Qt::LeftButton);
-            QStringList run;
+            QStringList problems;
             for (int n = 0; n < 20; ++n) {
-                run << f.dividendField->text() + QLatin1Char('/') + f.divisorField->text();
+                problems << f.dividendField->text() + QLatin1Char('/') + f.divisorField->text();
                 answer(true);
             }
-            return run;
+            return problems;
         };
         const QStringList morning = runStartedAt({9, 41, 7, 250});
         const QStringList again = runStartedAt({9, 41, 7, 250});
@@ -139,10 +141,10 @@ private slots:
         // The tallies keep their numbers until the next problem is drawn.
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("3"));
         QCOMPARE(f.rightCountLabel->text(), QStringLiteral("1"));
-        QCOMPARE(m_fixture->run().shownNumber(), 0);
-        QCOMPARE(m_fixture->run().rightCount(), 0);
-        QVERIFY(m_fixture->run().answered().empty());
-        QVERIFY(!m_fixture->run().shownProblem().has_value());
+        QCOMPARE(m_fixture->drill().shownNumber(), 0);
+        QCOMPARE(m_fixture->drill().rightCount(), 0);
+        QVERIFY(m_fixture->drill().answered().empty());
+        QVERIFY(!m_fixture->drill().shownProblem().has_value());
         QCOMPARE(m_fixture->dialogs.seen.size(), std::size_t{2});
 
         QTest::mouseClick(f.startButton, Qt::LeftButton);
@@ -186,10 +188,10 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons.size(), 1);
         // Nothing judged, stored or drawn.
-        QCOMPARE(m_fixture->run().shownNumber(), 0);
-        QCOMPARE(m_fixture->run().rightCount(), 0);
-        QVERIFY(m_fixture->run().answered().empty());
-        QVERIFY(!m_fixture->run().shownProblem().has_value());
+        QCOMPARE(m_fixture->drill().shownNumber(), 0);
+        QCOMPARE(m_fixture->drill().rightCount(), 0);
+        QVERIFY(m_fixture->drill().answered().empty());
+        QVERIFY(!m_fixture->drill().shownProblem().has_value());
         QCOMPARE(m_fixture->beeps, 0);
         QCOMPARE(f.quotientEdit->text(), quotient);
         QCOMPARE(f.remainderEdit->text(), QStringLiteral("2"));
@@ -202,7 +204,7 @@ private slots:
         QTest::mouseClick(f.startButton, Qt::LeftButton);
         int rights = 0;
         for (int n = 1; n <= Drill::kMaxProblems; ++n) {
-            QCOMPARE(m_fixture->run().shownNumber(), n);
+            QCOMPARE(m_fixture->drill().shownNumber(), n);
             const bool right = n % 3 != 0;
             rights += right ? 1 : 0;
             answer(right);
@@ -213,9 +215,9 @@ private slots:
         QCOMPARE(m_fixture->dialogs.seen.back().text, kRunFull);
         QCOMPARE(m_fixture->dialogs.seen.back().icon, QMessageBox::NoIcon);
         QCOMPARE(m_fixture->dialogs.seen.back().title, appTitle());
-        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
-        QCOMPARE(m_fixture->run().rightCount(), rights);
-        QCOMPARE(m_fixture->run().answeredCount(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->drill().shownNumber(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->drill().rightCount(), rights);
+        QCOMPARE(m_fixture->drill().answeredCount(), Drill::kMaxProblems);
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
         QCOMPARE(f.rightCountLabel->text(), QString::number(rights));
         allEntriesEmpty(m_fixture->practice);
@@ -237,14 +239,14 @@ private slots:
         m_fixture->dialogs.closeEveryDialog = true;
         for (int n = 1; n <= Drill::kMaxProblems; ++n)
             f.startButton->click();
-        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->drill().shownNumber(), Drill::kMaxProblems);
         QVERIFY(m_fixture->dialogs.seen.empty());
         if (lastAnswered)
             answer(true);
         else
             f.startButton->click();
         QCOMPARE(m_fixture->dialogs.seen.back().text, kRunFull);
-        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->drill().shownNumber(), Drill::kMaxProblems);
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
         QCOMPARE(f.rightCountLabel->text(), lastAnswered ? QStringLiteral("1") : QStringLiteral("0"));
         allEntriesEmpty(m_fixture->practice);
@@ -260,17 +262,17 @@ private slots:
         QCOMPARE(m_fixture->dialogs.seen.size(), shown + 3);
         for (std::size_t i = shown; i < shown + 3; ++i)
             QCOMPARE(m_fixture->dialogs.seen[i].text, kRunFull);
-        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
-        QCOMPARE(m_fixture->run().rightCount(), lastAnswered ? 1 : 0);
+        QCOMPARE(m_fixture->drill().shownNumber(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->drill().rightCount(), lastAnswered ? 1 : 0);
         QCOMPARE(m_fixture->answered(Drill::kMaxProblems), last);
         QCOMPARE(m_fixture->beeps, 0);
 
         // Until the pupil starts over.
         f.startOverButton->click();
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
-        QCOMPARE(m_fixture->run().shownNumber(), 0);
+        QCOMPARE(m_fixture->drill().shownNumber(), 0);
         f.startButton->click();
-        QCOMPARE(m_fixture->run().shownNumber(), 1);
+        QCOMPARE(m_fixture->drill().shownNumber(), 1);
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("1"));
         QCOMPARE(f.dividendField->text(), QString::number(m_fixture->shown().dividend));
         QCOMPARE(m_fixture->dialogs.seen.size(), shown + 3);

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace mokupita;
+
 namespace {
 
 QString textOf(QWidget* w)
@@ -242,21 +244,21 @@ private slots:
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("0"));
         QCOMPARE(f.rightCountLabel->text(), QStringLiteral("0"));
         QCOMPARE(QApplication::focusWidget(), f.startButton);
-        QCOMPARE(m_fixture->run().shownNumber(), 0);
-        QCOMPARE(m_fixture->run().rightCount(), 0);
+        QCOMPARE(m_fixture->drill().shownNumber(), 0);
+        QCOMPARE(m_fixture->drill().rightCount(), 0);
     }
 
     void creatingTheWindowResetsTheDrill()
     {
-        Drill run;
-        run.drawNext();
-        run.drawNext();
-        QCOMPARE(run.shownNumber(), 2);
+        Drill drill;
+        drill.drawNext();
+        drill.drawNext();
+        QCOMPARE(drill.shownNumber(), 2);
         PracticeDialogs dialogs{PrinterSource{}};
-        const PracticeWindow window(run, dialogs, [] {});
-        QCOMPARE(run.shownNumber(), 0);
-        QCOMPARE(run.rightCount(), 0);
-        QVERIFY(!run.shownProblem().has_value());
+        const PracticeWindow window(drill, dialogs, [] {});
+        QCOMPARE(drill.shownNumber(), 0);
+        QCOMPARE(drill.rightCount(), 0);
+        QVERIFY(!drill.shownProblem().has_value());
     }
 
     void tabOrder()
@@ -353,7 +355,7 @@ private slots:
     {
         QFETCH(Qt::Key, key);
         QTest::keyClick(QApplication::focusWidget(), key);
-        QCOMPARE(m_fixture->run().shownNumber(), 1);
+        QCOMPARE(m_fixture->drill().shownNumber(), 1);
         QCOMPARE(m_fixture->practice.dividendField->text(), QString::number(m_fixture->shown().dividend));
         QCOMPARE(QApplication::focusWidget(), m_fixture->practice.quotientEdit);
     }
@@ -362,7 +364,7 @@ private slots:
     {
         const PracticeControls& f = m_fixture->practice;
         QTest::mouseClick(f.startButton, Qt::LeftButton);
-        QCOMPARE(m_fixture->run().shownNumber(), 1);
+        QCOMPARE(m_fixture->drill().shownNumber(), 1);
         QCOMPARE(f.dividendField->text(), QString::number(m_fixture->shown().dividend));
         QCOMPARE(f.divisorField->text(), QString::number(m_fixture->shown().divisor));
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("1"));

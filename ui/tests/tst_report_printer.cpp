@@ -17,6 +17,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace mokupita;
+
 namespace {
 
 // A line shaped like the report's problem lines, numbered 1 to 500.
@@ -37,15 +39,7 @@ struct PdfPrint {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("report.pdf"));
 
-    std::unique_ptr<QPrinter> printer() const
-    {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setPageOrientation(QPageLayout::Portrait);
-        return printer;
-    }
+    std::unique_ptr<QPrinter> printer() const { return pdfPrinterAt(path)(); }
 };
 
 // The printer's own measure of the report's lines: the height of one printed

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using namespace mokupita;
+
 namespace {
 
 struct Opened {
@@ -35,7 +37,7 @@ ModalAnswer<NamePrompt> answerNamePrompt(const std::function<void(NamePrompt*)>&
 
 QLineEdit* nameEdit(NamePrompt* prompt)
 {
-    return control<QLineEdit>(prompt, "nameEdit");
+    return control<QLineEdit>(prompt, "Edit1");
 }
 
 // The computer's name as the system itself gives it (uname), cut to 15
@@ -157,11 +159,11 @@ private slots:
             offered = nameEdit(prompt)->text();
             nameEdit(prompt)->setText(QStringLiteral("はなこ"));
             if (how == "ok")
-                QTest::mouseClick(control<QPushButton>(prompt, "okButton"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(prompt, "Button1"), Qt::LeftButton);
             else if (how == "enter")
                 QTest::keyClick(nameEdit(prompt), Qt::Key_Return);
             else if (how == "cancel")
-                QTest::mouseClick(control<QPushButton>(prompt, "cancelButton"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(prompt, "Button2"), Qt::LeftButton);
             else if (how == "esc")
                 QTest::keyClick(nameEdit(prompt), Qt::Key_Escape);
             else

@@ -8,7 +8,6 @@
 #include "Startup.h"
 #include "TestedResultsWindow.h"
 #include "TypeText.h"
-#include "UnexpectedErrorBox.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -30,6 +29,8 @@
 #include <map>
 #include <memory>
 
+using namespace mokupita;
+
 namespace {
 
 QStringList toQt(const std::vector<std::string>& lines)
@@ -44,38 +45,6 @@ QStringList toQt(const std::vector<std::string>& lines)
 QStringList playedReport()
 {
     return toQt(reportLines(playTwoAnswers(), "たろう"));
-}
-
-// The print button's printer, as a test hands it in: a PDF file at `path`.
-std::function<std::unique_ptr<QPrinter>()> pdfPrinterAt(const QString& path)
-{
-    return [path] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setPageOrientation(QPageLayout::Portrait);
-        return printer;
-    };
-}
-
-// The words of each line that is not blank, in order: what a PDF gives back
-// of a report.
-QStringList wordsOf(const QStringList& lines)
-{
-    QStringList result;
-    for (const QString& line : lines)
-        if (const QString words = wordsOf(line); !words.isEmpty())
-            result << words;
-    return result;
-}
-
-QStringList wordsOf(const PrintedPdf& printed)
-{
-    QStringList result;
-    for (const PrintedLine& line : printed.lines)
-        result << line.text;
-    return result;
 }
 
 enum class Finish { CloseButton, CloseBox, Escape };
@@ -268,9 +237,10 @@ private slots:
         typeText(form.reportEdit, QStringLiteral("　がんばったね"));
         QTest::keyClick(form.reportEdit, Qt::Key_End, Qt::ControlModifier);
         typeText(form.reportEdit, QStringLiteral("OK!"));
-        UnexpectedErrorBox errorBox;
+        ModalWatcher errorBox;
+        errorBox.closeMessageBoxes = true;
         QTest::mouseClick(form.printButton, Qt::LeftButton);
-        QCOMPARE(errorBox.text(), QString());
+        QCOMPARE(errorBox.messageTexts(), QStringList());
 
         QStringList edited = report;
         edited[0] += QStringLiteral("　がんばったね");

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the run from the practice window: the save dialog, the name written,
 // the questions before replacing a file, and the bytes on disk.
+#include "FileBytes.h"
 #include "FileSystemLimits.h"
 #include "PracticeFixture.h"
 #include "SaveDialog.h"
-#include "UnexpectedErrorBox.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,17 +21,13 @@
 #include <algorithm>
 #include <memory>
 
+using namespace mokupita;
+
 namespace {
 
 QByteArray hex(const char* hex)
 {
     return QByteArray::fromHex(hex);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -80,14 +76,15 @@ QStringList filesIn(const QString& dir)
 }
 
 // The run as it stood when this was made.
-struct RunSnapshot {
-    explicit RunSnapshot(const Drill& run) : run(run), then(run) {}
+struct DrillSnapshot {
+    explicit DrillSnapshot(const Drill& drill) : drill(drill), then(drill) {}
     bool unchanged() const
     {
-        return run.shownNumber() == then.shownNumber() && run.rightCount() == then.rightCount()
-               && std::ranges::equal(run.answered(), then.answered()) && run.shownProblem() == then.shownProblem();
+        return drill.shownNumber() == then.shownNumber() && drill.rightCount() == then.rightCount()
+               && std::ranges::equal(drill.answered(), then.answered())
+               && drill.shownProblem() == then.shownProblem();
     }
-    const Drill& run;
+    const Drill& drill;
     const Drill then;
 };
 
@@ -256,7 +253,7 @@ private slots:
     void cancelWritesNothing()
     {
         m_fixture->playTwoAnswersByKeys();
-        const RunSnapshot before(m_fixture->run());
+        const DrillSnapshot before(m_fixture->drill());
         ModalAnswer<QFileDialog> cancel(
             [](QFileDialog* modal) { QTest::keyClick(nameField(modal), Qt::Key_Escape); });
         save();
@@ -276,6 +273,7 @@ private slots:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool openAfterWarning = false;
         std::shared_ptr<ModalAnswer<QMessageBox>> notFound;
+        std::shared_ptr<ModalAnswer<QFileDialog>> giveUp;
         ModalAnswer<QFileDialog> choose([&](QFileDialog* modal) {
             dialogTitle = modal->windowTitle();
             nameField(modal)->setText(path("missing/kekka"));
@@ -283,17 +281,18 @@ private slots:
                 warning = box->text();
                 warningTitle = box->windowTitle();
                 icon = box->icon();
-                QTest::keyClick(box, Qt::Key_Return);
                 // Back in the dialog: it must still be open. Give up.
-                QTimer::singleShot(0, modal, [&, modal] {
-                    openAfterWarning = modal->isVisible();
-                    QTest::keyClick(nameField(modal), Qt::Key_Escape);
+                giveUp = std::make_shared<ModalAnswer<QFileDialog>>([&, modal](QFileDialog* again) {
+                    openAfterWarning = again == modal && again->isVisible();
+                    QTest::keyClick(nameField(again), Qt::Key_Escape);
                 });
+                QTest::keyClick(box, Qt::Key_Return);
             });
             QTest::keyClick(nameField(modal), Qt::Key_Return);
         });
         save();
         QVERIFY(notFound && notFound->answered());
+        QVERIFY(giveUp && giveUp->answered());
         const QString expected =
             QCoreApplication::translate(
                 "QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
@@ -315,10 +314,11 @@ private slots:
         auto choose = chooseInSaveDialog(QStringLiteral("~/kekka"));
         {
             // A refusal of the name would otherwise wait for an answer.
-            const UnexpectedErrorBox refusal;
+            ModalWatcher refusal;
+            refusal.closeMessageBoxes = true;
             save();
             qputenv("HOME", home);
-            QCOMPARE(refusal.text(), QString());
+            QCOMPARE(refusal.messageTexts(), QStringList());
         }
         QVERIFY(choose.answered());
         QCOMPARE(m_fixture->dialogs.count("QMessageBox"), 0);
@@ -459,7 +459,7 @@ private slots:
     void folderThatRefusesWriting()
     {
         m_fixture->playTwoAnswersByKeys();
-        const RunSnapshot before(m_fixture->run());
+        const DrillSnapshot before(m_fixture->drill());
         const QString folder = path("locked");
         QVERIFY(QDir().mkdir(folder));
         ReadOnlyFolder locked(folder);
@@ -485,7 +485,7 @@ private slots:
         QTest::keyClick(m_fixture->practice.startButton, Qt::Key_Return);
         for (int n = 1; n < 200; ++n)
             m_fixture->practice.startButton->click();
-        const RunSnapshot before(m_fixture->run());
+        const DrillSnapshot before(m_fixture->drill());
         QString error;
         std::shared_ptr<ModalAnswer<QMessageBox>> errorBox;
         std::shared_ptr<ModalAnswer<QMessageBox>> question;

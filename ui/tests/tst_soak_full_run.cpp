@@ -6,6 +6,7 @@
 // as decided, and the saved file must list them all.
 #include "ChildKeyboard.h"
 #include "Cp932.h"
+#include "FileBytes.h"
 #include "PracticeFixture.h"
 #include "ResultsFile.h"
 #include "RightAnswerDialog.h"
@@ -26,6 +27,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace mokupita;
 
 namespace {
 const QString kAnswerPlease = QStringLiteral("こたえを\u3000いれてね。");
@@ -89,12 +92,6 @@ struct SeenVerdict {
     int correctCount = 0;
     QString answerLine;  // the wrong-answer dialog's
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The lines of a file whose every line ends in CR LF; none if one does not.
 QList<QByteArray> crLfLines(const QByteArray& bytes)
@@ -181,7 +178,7 @@ public:
         QWidget* active = QApplication::activeWindow();
         QWidget* focus = QApplication::focusWidget();
         return QStringLiteral("problem %1, keys %2, modal %3, active %4, focus %5, quotient '%6', remainder '%7'")
-            .arg(m_fixture.run().shownNumber())
+            .arg(m_fixture.drill().shownNumber())
             .arg(keys.idle() ? "taken" : "pending")
             .arg(modal ? modal->metaObject()->className() : "none")
             .arg(active ? active->metaObject()->className() : "none")
@@ -212,7 +209,7 @@ private:
 
     bool showsProblem(int n) const
     {
-        return settled() && m_fixture.run().shownNumber() == n
+        return settled() && m_fixture.drill().shownNumber() == n
                && m_fixture.practice.problemCountLabel->text() == QString::number(n)
                && QApplication::focusWidget() == m_fixture.practice.quotientEdit
                && !m_fixture.practice.dividendField->text().isEmpty()
@@ -248,8 +245,8 @@ private:
         verdictHelpers.emplace_back([this, n, t](VerdictDialog* dialog) {
             SeenVerdict seen;
             seen.className = QString::fromLatin1(dialog->metaObject()->className());
-            seen.problemNo = m_fixture.run().shownNumber();
-            seen.correctCount = m_fixture.run().rightCount();
+            seen.problemNo = m_fixture.drill().shownNumber();
+            seen.correctCount = m_fixture.drill().rightCount();
             if (qobject_cast<WrongAnswerDialog*>(dialog))
                 seen.answerLine = control<QLabel>(dialog, "Label1")->text();
             verdicts.push_back(seen);
@@ -353,7 +350,7 @@ private slots:
             QCOMPARE(v.className, t.right() ? kRightAnswerDialog : kWrongAnswerDialog);
             QCOMPARE(v.correctCount, countedBefore);
             if (!t.right())
-                QCOMPARE(v.answerLine, answerLine(t.rightQuotient(), t.rightRemainder()));
+                QCOMPARE(v.answerLine, Words::answerLine(t.rightQuotient(), t.rightRemainder()));
             countedBefore += t.right() ? 1 : 0;
         }
 
@@ -373,16 +370,16 @@ private slots:
                          slot
                          + QStringLiteral(": remainder %1, typed '%2'").arg(p.enteredRemainder).arg(t.remainder)));
         }
-        QCOMPARE(m_fixture->run().rightCount(), rights);
+        QCOMPARE(m_fixture->drill().rightCount(), rights);
 
         // The run ended as decided: the message, no 501st problem, empty entries.
         QCOMPARE(runFullBoxes.size(), std::size_t{1});
         QCOMPARE(runFullBoxes.front().text, kRunFull);
         QCOMPARE(runFullBoxes.front().icon, QMessageBox::NoIcon);
         QCOMPARE(runFullBoxes.front().buttons, 1);
-        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
-        QVERIFY(m_fixture->run().runIsFull());
-        QCOMPARE(m_fixture->run().answeredCount(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->drill().shownNumber(), Drill::kMaxProblems);
+        QVERIFY(m_fixture->drill().isFull());
+        QCOMPARE(m_fixture->drill().answeredCount(), Drill::kMaxProblems);
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
         QCOMPARE(f.rightCountLabel->text(), QString::number(rights));
         for (QLineEdit* e : {f.dividendField, f.divisorField, static_cast<QLineEdit*>(f.quotientEdit),
@@ -400,7 +397,8 @@ private slots:
         QCOMPARE(m_fixture->beeps, 0);
 
         // A further check by keyboard is refused with the same message.
-        const std::vector<Problem> problems(m_fixture->run().answered().begin(), m_fixture->run().answered().end());
+        const std::vector<Problem> problems(m_fixture->drill().answered().begin(),
+                                            m_fixture->drill().answered().end());
         // The keyboard is back with the practice window once the box closes.
         QTRY_VERIFY(f.window->isActiveWindow());
         QTest::mouseClick(f.quotientEdit, Qt::LeftButton);
@@ -412,9 +410,9 @@ private slots:
         m_child->answerNextBox(runFullBoxes);
         QTRY_VERIFY2(runFullBoxes.size() == 2 && m_child->settled(), qPrintable(m_child->state()));
         QCOMPARE(runFullBoxes.back().text, kRunFull);
-        QCOMPARE(m_fixture->run().shownNumber(), Drill::kMaxProblems);
-        QCOMPARE(m_fixture->run().rightCount(), rights);
-        QVERIFY(std::ranges::equal(m_fixture->run().answered(), problems));
+        QCOMPARE(m_fixture->drill().shownNumber(), Drill::kMaxProblems);
+        QCOMPARE(m_fixture->drill().rightCount(), rights);
+        QVERIFY(std::ranges::equal(m_fixture->drill().answered(), problems));
         QCOMPARE(f.problemCountLabel->text(), QStringLiteral("500"));
 
         // The saved file lists all 500, as they were typed.

@@ -35,6 +35,8 @@
 #include <utility>
 #include <vector>
 
+using namespace mokupita;
+
 namespace {
 
 int failures = 0;
@@ -153,7 +155,7 @@ void pressBeforeFirstPicture(EarlyKeys keys)
     w.practice->close();
 }
 
-int run()
+int runTheProgram()
 {
     char name[] = "tst_startup";
     char* argv[] = {name, nullptr};
@@ -191,7 +193,7 @@ int main()
         if (w.practice)
             w.practice->close();
     };
-    int status = run();
+    int status = runTheProgram();
     check(status == 0, "exit status 0 after the close box");
     check(!lastPracticeWindow, "the windows are gone after the run");
 
@@ -209,14 +211,14 @@ int main()
         controls.quitButton->click();
         check(yes.answered(), "the quit question was asked");
     };
-    status = run();
+    status = runTheProgram();
     check(status == 0, "exit status 0 after the quit button");
 
     // A pupil, or a key held down, quicker than the first picture: the
     // windows the keys lead to are built when they are needed.
     for (const EarlyKeys keys : {EarlyKeys::RightAnswer, EarlyKeys::WrongAnswer, EarlyKeys::Results}) {
         scenario = [keys] { pressBeforeFirstPicture(keys); };
-        status = run();
+        status = runTheProgram();
         check(status == 0, "exit status 0 after keys pressed before the first picture");
     }
 
@@ -263,7 +265,7 @@ int main()
         check(cancel.answered(), "the save dialog opened");
         w.practice->close();
     };
-    status = run();
+    status = runTheProgram();
     check(status == 0, "exit status 0 after the save dialog");
     check(!keptIn.isEmpty() && keptIn != userConfig, "the file dialog's settings are kept apart during the run");
     check(!QFileInfo::exists(keptIn) && !QFileInfo::exists(QFileInfo(keptIn).absolutePath()),

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+using namespace mokupita;
+
 namespace {
 
 enum class Opens { RightVerdict, WrongVerdict, NamePrompt, ResultsWindow, MessageBox, SaveDialog, QuitQuestion };

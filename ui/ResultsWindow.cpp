@@ -90,8 +90,14 @@ void ResultsWindow::setReport(const QStringList& lines)
     document->setDocumentMargin(m_reportEdit->document()->documentMargin());
     document->setDefaultTextOption(m_reportEdit->document()->defaultTextOption());
     document->setPlainText(text);
-    // The field deletes the document it had, its own child.
+    // The field deletes only the document it made itself, as it takes the
+    // new one; a report handed to it before goes here, or every report would
+    // stay until the program ends.
+    QTextDocument* const before = m_reportEdit->document();
+    const bool handedBefore = before->parent() == m_reportEdit;
     m_reportEdit->setDocument(document);
+    if (handedBefore)
+        delete before;
 }
 
 QStringList ResultsWindow::shownLines() const

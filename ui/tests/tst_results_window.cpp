@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <functional>
@@ -192,6 +193,25 @@ private slots:
         // A second report replaces the first.
         form.setReport({QStringLiteral("next")});
         QCOMPARE(form.shownLines(), QStringList{QStringLiteral("next")});
+    }
+
+    // A pupil may open the report again and again in a long run: each time
+    // the window shows the report of that moment, and the reports before it
+    // are gone, not kept until the program ends.
+    void reportOpenedManyTimesKeepsOnlyTheLast()
+    {
+        TestedResultsWindow form;
+        const QStringList report = playedReport();
+        for (int n = 1; n <= 50; ++n) {
+            form.setReport(QStringList(report) << QString::number(n));
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.close();
+        }
+        QCOMPARE(form.shownLines(), QStringList(report) << QStringLiteral("50"));
+        QCOMPARE(form.findChildren<QTextDocument*>().size(), 1);
+        QCOMPARE(form.reportEdit->document()->toPlainText(),
+                 (QStringList(report) << QStringLiteral("50\n")).join(u'\n'));
     }
 
     void memoLinesOfTypedText_data()

@@ -20,7 +20,7 @@ namespace {
 // The name a school computer might offer.
 const QString kComputer = QStringLiteral("GAKKOU-PC-01");
 
-enum class Finish { Ok, Enter, Cancel, Escape, CloseBox };
+enum class Finish { Ok, Enter, KeypadEnter, Cancel, Escape, CloseBox };
 
 // What the box showed when it opened.
 struct Seen {
@@ -104,6 +104,8 @@ private slots:
         QTest::newRow("Enter after typing over the name")
             << 0 << QStringLiteral("taro") << Finish::Enter << QStringLiteral("taro");
         QTest::newRow("Enter on the name as offered") << 0 << QString() << Finish::Enter << kComputer;
+        QTest::newRow("keypad Enter after typing over the name")
+            << 0 << QStringLiteral("jiro") << Finish::KeypadEnter << QStringLiteral("jiro");
         QTest::newRow("OK on an emptied box") << int(Qt::Key_Backspace) << QString() << Finish::Ok << QString();
         QTest::newRow("キャンセル after typing") << 0 << hanako << Finish::Cancel << kComputer;
         QTest::newRow("Esc after typing") << 0 << hanako << Finish::Escape << kComputer;
@@ -133,6 +135,9 @@ private slots:
                 break;
             case Finish::Enter:
                 QTest::keyClick(keys, Qt::Key_Return);
+                break;
+            case Finish::KeypadEnter:
+                QTest::keyClick(keys, Qt::Key_Enter, Qt::KeypadModifier);
                 break;
             case Finish::Cancel:
                 QTest::mouseClick(control<QPushButton>(box, "Button2"), Qt::LeftButton);

@@ -34,34 +34,45 @@ class TestPracticeAnswer : public PracticeTest {
     }
 
 private slots:
+    // Each Enter of the run is the main Enter, or the keypad's, which many
+    // pupils use as they type the digits on the keypad.
     void keyboardAlone_data()
     {
         QTest::addColumn<bool>("right");
-        QTest::newRow("right answer") << true;
-        QTest::newRow("wrong answer") << false;
+        QTest::addColumn<Qt::Key>("enter");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("right answer, main Enter") << true << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("right answer, keypad Enter")
+            << true << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("wrong answer, main Enter") << false << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("wrong answer, keypad Enter")
+            << false << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
     }
 
     void keyboardAlone()
     {
         QFETCH(bool, right);
+        QFETCH(Qt::Key, enter);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         const PracticeControls& f = m_fixture->practice;
         QCOMPARE(QApplication::focusWidget(), f.startButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), enter, modifiers);
         QCOMPARE(m_fixture->drill().shownNumber(), 1);
         QCOMPARE(QApplication::focusWidget(), f.quotientEdit);
 
         const Problem first = m_fixture->shown();
         const int quotient = right ? first.quotient : first.quotient + 1;
         QTest::keyClicks(QApplication::focusWidget(), QString::number(quotient));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), enter, modifiers);
         QCOMPARE(QApplication::focusWidget(), f.remainderEdit);
         QCOMPARE(f.quotientEdit->text(), QString::number(quotient));
         QCOMPARE(m_fixture->beeps, 0);
         QVERIFY(m_fixture->dialogs.seen.empty());
 
         QTest::keyClicks(QApplication::focusWidget(), QString::number(first.remainder));
-        auto verdict = pressEnterInNext<VerdictDialog>();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ModalAnswer<VerdictDialog> verdict(
+            [&](VerdictDialog* modal) { QTest::keyClick(keyTarget(modal), enter, modifiers); });
+        QTest::keyClick(QApplication::focusWidget(), enter, modifiers);
 
         QVERIFY(verdict.answered());
         QCOMPARE(verdict.answeredClass(), right ? kRightAnswerDialog : kWrongAnswerDialog);

@@ -9,6 +9,7 @@
 #include "ClassRuns.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace mokupita {
@@ -171,58 +172,140 @@ std::variant<SavedRun, RefusedFile> readSummary(std::string_view line, const Wor
     return run;
 }
 
-// One problem line, the problem numbered `expected`.
-std::variant<SavedProblem, RefusedFile> readProblem(std::string_view line, int lineNumber, std::int32_t expected,
-                                                    const Words& words)
+// The numbers of a problem line as written, before they are checked.
+struct ProblemFields {
+    std::int32_t number = 0;
+    bool markedRight = false;
+    std::int32_t dividend = 0;
+    std::int32_t divisor = 0;
+    std::int32_t quotient = 0;
+    std::int32_t remainder = 0;
+};
+
+// The usual line, as the drill or a spreadsheet writes it, taken in one
+// pass: each field quoted or not, nothing after the third. Any other line
+// goes the long way (readProblemFields), which says what is wrong with it.
+class FastScan {
+public:
+    FastScan(std::string_view line, const Words& words)
+        : m_at(line.data()), m_end(line.data() + line.size()), m_words(words)
+    {
+    }
+
+    bool scan(ProblemFields& f)
+    {
+        return open() && number(f.number) && close() && comma() && open() && mark(f.markedRight) && close() && comma()
+               && open() && number(f.dividend) && word(m_words.divide) && number(f.divisor) && word("=")
+               && number(f.quotient) && word(m_words.remainder) && number(f.remainder) && close() && m_at == m_end;
+    }
+
+private:
+    bool open()
+    {
+        m_quoted = m_at != m_end && *m_at == '"';
+        m_at += m_quoted ? 1 : 0;
+        return true;
+    }
+    bool close()
+    {
+        if (!m_quoted)
+            return true;
+        if (m_at == m_end || *m_at != '"')
+            return false;
+        ++m_at;
+        return true;
+    }
+    bool comma() { return m_at != m_end && *m_at++ == ','; }
+    bool word(std::string_view w)
+    {
+        if (static_cast<std::size_t>(m_end - m_at) < w.size() || std::memcmp(m_at, w.data(), w.size()) != 0)
+            return false;
+        m_at += w.size();
+        return true;
+    }
+    bool mark(bool& right)
+    {
+        right = word(m_words.rightMark);
+        return right || word(m_words.wrongMark);
+    }
+    // As takeNumber: an optional "-", no leading zeros, within 32 bits.
+    bool number(std::int32_t& value)
+    {
+        const bool negative = m_at != m_end && *m_at == '-';
+        const char* digits = m_at + (negative ? 1 : 0);
+        const char* p = digits;
+        std::int64_t whole = 0;
+        while (p != m_end && static_cast<unsigned char>(*p - '0') < 10 && p - digits < 11)
+            whole = whole * 10 + (*p++ - '0');
+        const auto count = p - digits;
+        if (count == 0 || count > 10 || (count > 1 && *digits == '0') || (negative && whole == 0))
+            return false;
+        whole = negative ? -whole : whole;
+        if (whole < INT32_MIN || whole > INT32_MAX)
+            return false;
+        value = static_cast<std::int32_t>(whole);
+        m_at = p;
+        return true;
+    }
+
+    const char* m_at;
+    const char* m_end;
+    const Words& m_words;
+    bool m_quoted = false;
+};
+
+std::optional<RefusedFile> readProblemFields(std::string_view line, int lineNumber, const Words& words,
+                                             ProblemFields& f)
 {
     std::string_view fields[3];
     if (!splitFields(line, fields, 3))
         return refusedAt(lineNumber, kLineForm);
-    std::int32_t number = 0;
-    if (!takeNumberToEnd(fields[0], number))
+    if (!takeNumberToEnd(fields[0], f.number))
         return refusedAt(lineNumber, "番号" + quoted(fields[0]) + "が数ではありません");
-    if (number != expected)
-        return refusedAt(lineNumber, "番号は" + std::to_string(expected) + "のはずですが、" + std::to_string(number)
-                                         + "です（番号は1から順に並びます）");
-    if (number > kMaxProblems)
-        return refusedAt(lineNumber, "問題は500問までのはずですが、501問目があります");
-    bool markedRight = false;
-    if (fields[1] == words.rightMark)
-        markedRight = true;
-    else if (fields[1] != words.wrongMark)
+    f.markedRight = fields[1] == words.rightMark;
+    if (!f.markedRight && fields[1] != words.wrongMark)
         return refusedAt(lineNumber, "2つ目の欄が「○」でも「×」でもありません");
-
     std::string_view text = fields[2];
-    std::int32_t dividend = 0, divisor = 0, quotient = 0, remainder = 0;
-    if (!takeNumber(text, dividend) || !takeWord(text, words.divide) || !takeNumber(text, divisor)
-        || !takeWord(text, "=") || !takeNumber(text, quotient) || !takeWord(text, words.remainder)
-        || !takeNumberToEnd(text, remainder))
+    if (!takeNumber(text, f.dividend) || !takeWord(text, words.divide) || !takeNumber(text, f.divisor)
+        || !takeWord(text, "=") || !takeNumber(text, f.quotient) || !takeWord(text, words.remainder)
+        || !takeNumberToEnd(text, f.remainder))
         return refusedAt(lineNumber, kProblemForm);
-    if (divisor < 1 || divisor > 9)
-        return refusedAt(lineNumber, "割る数は1から9のはずですが、" + std::to_string(divisor) + "です");
+    return std::nullopt;
+}
+
+// What the drill's rules say of a problem line, the problem numbered
+// `expected`.
+std::optional<RefusedFile> checkProblem(const ProblemFields& f, int lineNumber, std::int32_t expected,
+                                        SavedProblem& problem)
+{
+    if (f.number != expected)
+        return refusedAt(lineNumber, "番号は" + std::to_string(expected) + "のはずですが、" + std::to_string(f.number)
+                                         + "です（番号は1から順に並びます）");
+    if (f.number > kMaxProblems)
+        return refusedAt(lineNumber, "問題は500問までのはずですが、501問目があります");
+    if (f.divisor < 1 || f.divisor > 9)
+        return refusedAt(lineNumber, "割る数は1から9のはずですが、" + std::to_string(f.divisor) + "です");
     // The drill draws the quotient from 1 to 9 and the remainder below the
     // divisor, so the dividend lies between the divisor and ten times it.
-    if (dividend < divisor || dividend > 10 * divisor - 1)
-        return refusedAt(lineNumber, "割る数が" + std::to_string(divisor) + "のとき、割られる数は"
-                                         + std::to_string(divisor) + "から" + std::to_string(10 * divisor - 1)
-                                         + "のはずですが、" + std::to_string(dividend) + "です");
+    if (f.dividend < f.divisor || f.dividend > 10 * f.divisor - 1)
+        return refusedAt(lineNumber, "割る数が" + std::to_string(f.divisor) + "のとき、割られる数は"
+                                         + std::to_string(f.divisor) + "から" + std::to_string(10 * f.divisor - 1)
+                                         + "のはずですが、" + std::to_string(f.dividend) + "です");
     // The quotient is stored first and the remainder only after it, so a
     // remainder without a quotient is something the drill never writes.
-    if (quotient == -1 && remainder != -1)
-        return refusedAt(lineNumber, "答えの商がない（-1）のに、余りが" + std::to_string(remainder) + "です");
-
-    SavedProblem problem;
-    problem.number = static_cast<std::int16_t>(number);
-    problem.divisor = static_cast<std::int8_t>(divisor);
-    problem.dividend = static_cast<std::int16_t>(dividend);
-    problem.enteredQuotient = quotient;
-    problem.enteredRemainder = remainder;
-    problem.right = markedRight;
-    const bool answerRight = quotient == problem.quotient() && remainder == problem.remainder();
-    if (answerRight != markedRight)
+    if (f.quotient == -1 && f.remainder != -1)
+        return refusedAt(lineNumber, "答えの商がない（-1）のに、余りが" + std::to_string(f.remainder) + "です");
+    problem.number = static_cast<std::int16_t>(f.number);
+    problem.divisor = static_cast<std::int8_t>(f.divisor);
+    problem.dividend = static_cast<std::int16_t>(f.dividend);
+    problem.enteredQuotient = f.quotient;
+    problem.enteredRemainder = f.remainder;
+    problem.right = f.markedRight;
+    const bool answerRight = f.quotient == problem.quotient() && f.remainder == problem.remainder();
+    if (answerRight != f.markedRight)
         return refusedAt(lineNumber, answerRight ? "答えが合っているので「○」のはずですが、「×」です"
                                                  : "答えが違うので「×」のはずですが、「○」です");
-    return problem;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -262,11 +345,15 @@ std::variant<SavedRun, RefusedFile> parseRunFile(std::string_view bytes)
             break;
         }
         const std::int32_t expected = static_cast<std::int32_t>(run.problems.size()) + 1;
-        auto problem = readProblem(line, lines.number(), expected, *words);
-        if (auto* refused = std::get_if<RefusedFile>(&problem))
-            return *refused;
-        run.problems.push_back(std::get<SavedProblem>(problem));
-        marksRight += run.problems.back().right ? 1 : 0;
+        ProblemFields fields;
+        if (!FastScan(line, *words).scan(fields))
+            if (auto refused = readProblemFields(line, lines.number(), *words, fields))
+                return std::move(*refused);
+        SavedProblem problem;
+        if (auto refused = checkProblem(fields, lines.number(), expected, problem))
+            return std::move(*refused);
+        run.problems.push_back(problem);
+        marksRight += problem.right ? 1 : 0;
     }
     const auto lineCount = static_cast<std::int32_t>(run.problems.size());
     if (lineCount != run.answeredCount)

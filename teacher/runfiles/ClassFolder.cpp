@@ -88,10 +88,17 @@ std::string failureText(int error)
 
 std::string folderFailureText(const std::string& shown, int error)
 {
-    const std::string why = error == EACCES || error == EPERM ? "開く権限がありません"
-                            : error == ENOENT ? "ありません（消されたか、名前が変わりました）"
-                                              : "開けません（エラー番号 " + std::to_string(error) + "）";
-    return "フォルダー「" + shown + "」を" + why;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "フォルダー「" + shown + "」を開く権限がありません";
+    case ENOENT:
+        return "フォルダー「" + shown + "」がありません（消されたか、名前が変わりました）";
+    case ENOTDIR:
+        return "「" + shown + "」はフォルダーではありません";
+    default:
+        return "フォルダー「" + shown + "」を開けません（エラー番号 " + std::to_string(error) + "）";
+    }
 }
 
 std::string sizeText(std::uintmax_t size)

@@ -58,6 +58,8 @@ FolderEntry entryFor(const fs::path& path)
     return entry;
 }
 
+constexpr const char* kNoOtherUser = "(could not become another user)";
+
 // Runs `work` as a user who is refused what its permissions refuse: root
 // reads everything, so as root it runs in a child that has become "nobody".
 std::string withoutPrivileges(const std::function<std::string()>& work)
@@ -72,7 +74,7 @@ std::string withoutPrivileges(const std::function<std::string()>& work)
         close(pipeEnds[0]);
         std::string text = setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0
                                ? work()
-                               : std::string("(could not become nobody)");
+                               : std::string(kNoOtherUser);
         const char* at = text.data();
         std::size_t left = text.size();
         while (left > 0) {
@@ -126,6 +128,7 @@ private slots:
     void fileWithoutReadPermission();
     void subfolderWithoutPermission();
     void changesBetweenListings();
+    void folderGone();
 };
 
 void TestClassFolder::listsOneLevelDown()
@@ -285,6 +288,8 @@ void TestClassFolder::fileWithoutReadPermission()
         const auto entries = listClassFolder(top);
         return entries.size() == 1 ? std::get<RefusedFile>(readRunFile(entries[0])).reason : "(not listed)";
     });
+    if (reason == kNoOtherUser)
+        QSKIP("root here, without the right to become another user: nothing is refused to root");
     QCOMPARE(QString::fromStdString(reason), QStringLiteral("ファイルを読む権限がありません"));
 }
 
@@ -309,6 +314,8 @@ void TestClassFolder::subfolderWithoutPermission()
         return text.str();
     });
     fs::permissions(top / "3組", fs::perms::owner_all);
+    if (listing == kNoOtherUser)
+        QSKIP("root here, without the right to become another user: nothing is refused to root");
     QCOMPARE(QString::fromStdString(listing),
              QStringLiteral("3組/: フォルダー「3組」を開く権限がありません\nb: read\n"));
 }
@@ -327,6 +334,17 @@ void TestClassFolder::changesBetweenListings()
     const FolderChanges changes = compareListings(before, listClassFolder(top));
     QCOMPARE(shownNames(changes.addedOrChanged), (QStringList{"b", "d"}));
     QCOMPARE(changes.removed, (std::vector<fs::path>{top / "a.csv"}));
+}
+
+void TestClassFolder::folderGone()
+{
+    QTemporaryDir dir;
+    const fs::path gone = fs::path(dir.path().toStdString()) / "4組";
+    const auto entries = listClassFolder(gone);
+    QCOMPARE(entries.size(), std::size_t(1));
+    QCOMPARE(reasonOf(readRunFile(entries[0])),
+             QString::fromStdString("フォルダー「" + gone.string()
+                                    + "」がありません（消されたか、名前が変わりました）"));
 }
 
 QTEST_APPLESS_MAIN(TestClassFolder)

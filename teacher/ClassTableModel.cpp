@@ -4,7 +4,6 @@
 #include "RateText.h"
 #include "TeacherWords.h"
 
-#include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
@@ -13,14 +12,6 @@
 namespace mokupita {
 
 namespace {
-
-// As the drill computes it: single precision, from the two counts.
-std::optional<float> rateOf(const SavedRun& run)
-{
-    if (run.answeredCount < 1)
-        return std::nullopt;
-    return static_cast<float>(static_cast<double>(run.rightCount) / run.answeredCount * 100.0);
-}
 
 QString desktopDecimalSeparator()
 {
@@ -31,7 +22,7 @@ QString desktopDecimalSeparator()
 
 QString rateShown(const SavedRun& run, const QString& decimalSeparator)
 {
-    const std::optional<float> rate = rateOf(run);
+    const std::optional<float> rate = rightAnswerRate(run);
     if (!rate)
         return kNoRateText.toString();
     return QString::fromStdString(rateText(*rate, decimalSeparator.toStdString()));
@@ -49,39 +40,34 @@ int ClassTableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QString ClassTableModel::cellText(const PupilRun& run, int column, const QString& decimalSeparator)
+QStringList ClassTableModel::cellsOf(const PupilRun& run)
 {
-    switch (column) {
-    case PupilColumn:
-        return QString::fromStdString(run.pupil);
-    case SavedColumn:
-        return QDateTime::fromSecsSinceEpoch(run.savedAtSeconds).toString(kSavedTimeFormat.toString());
-    case AnsweredColumn:
-        return QString::number(run.run.answeredCount);
-    case RightColumn:
-        return QString::number(run.run.rightCount);
-    case RateColumn:
-        return rateShown(run.run, decimalSeparator);
-    default:
-        return {};
-    }
+    const std::vector<std::vector<std::string>> rows =
+        classTableRows({&run}, desktopDecimalSeparator().toStdString());
+    QStringList cells;
+    for (const std::string& cell : rows.at(1))
+        cells << QString::fromStdString(cell);
+    return cells;
 }
 
 QStringList ClassTableModel::headers()
 {
-    return {kPupilHeader.toString(), kSavedHeader.toString(), kAnsweredHeader.toString(), kRightHeader.toString(),
-            kRateHeader.toString()};
+    QStringList headers;
+    for (const std::string& header : kClassTableHeader)
+        headers << QString::fromStdString(header);
+    return headers;
 }
 
 QVariant ClassTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const PupilRun& run = m_runs[static_cast<std::size_t>(index.row())];
+    const auto row = static_cast<std::size_t>(index.row());
+    const PupilRun& run = m_runs[row];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return cellText(run, index.column(), desktopDecimalSeparator());
+        return m_cells[row].value(index.column());
     case kSortRole:
         switch (index.column()) {
         case PupilColumn:
@@ -94,7 +80,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
             return run.run.rightCount;
         case RateColumn:
             // No rate sorts below every rate.
-            return static_cast<double>(rateOf(run.run).value_or(-1.0F));
+            return static_cast<double>(rightAnswerRate(run.run).value_or(-1.0F));
         default:
             return {};
         }
@@ -117,16 +103,18 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
 
 void ClassTableModel::putRun(PupilRun run)
 {
-    const auto same = std::find_if(m_runs.begin(), m_runs.end(),
-                                   [&run](const PupilRun& shown) { return shown.path == run.path; });
+    const auto same =
+        std::find_if(m_runs.begin(), m_runs.end(), [&run](const PupilRun& shown) { return shown.path == run.path; });
     if (same != m_runs.end()) {
-        *same = std::move(run);
         const int row = static_cast<int>(same - m_runs.begin());
+        m_cells[static_cast<std::size_t>(row)] = cellsOf(run);
+        *same = std::move(run);
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
         return;
     }
     const int row = rowCount();
     beginInsertRows({}, row, row);
+    m_cells.push_back(cellsOf(run));
     m_runs.push_back(std::move(run));
     endInsertRows();
 }
@@ -139,6 +127,7 @@ void ClassTableModel::removeRun(const std::filesystem::path& path)
         return;
     const int row = static_cast<int>(same - m_runs.begin());
     beginRemoveRows({}, row, row);
+    m_cells.erase(m_cells.begin() + row);
     m_runs.erase(same);
     endRemoveRows();
 }
@@ -147,6 +136,10 @@ void ClassTableModel::setRuns(std::vector<PupilRun> runs)
 {
     beginResetModel();
     m_runs = std::move(runs);
+    m_cells.clear();
+    m_cells.reserve(m_runs.size());
+    for (const PupilRun& run : m_runs)
+        m_cells.push_back(cellsOf(run));
     endResetModel();
 }
 

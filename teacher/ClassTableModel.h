@@ -38,12 +38,14 @@ public:
     const std::vector<PupilRun>& runs() const { return m_runs; }
     const PupilRun& run(int row) const { return m_runs.at(static_cast<std::size_t>(row)); }
 
-    // A cell's text as the table shows it; the rate with `decimalSeparator`.
-    static QString cellText(const PupilRun& run, int column, const QString& decimalSeparator);
+    // The run's cells as the table shows them, the rate with the desktop's
+    // decimal separator.
+    static QStringList cellsOf(const PupilRun& run);
     static QStringList headers();
 
 private:
     std::vector<PupilRun> m_runs;
+    std::vector<QStringList> m_cells;  // made once a run, not at every paint
 };
 
 // The rate as the drill itself writes it, or "なし" with nothing answered.

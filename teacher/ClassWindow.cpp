@@ -3,13 +3,13 @@
 
 #include "AppError.h"
 #include "ClassChart.h"
-#include "WatchedFolder.h"
 #include "ClassTableModel.h"
 #include "ErrorGuard.h"
 #include "FileWriter.h"
 #include "ProblemText.h"
 #include "PupilRunDialog.h"
 #include "TeacherWords.h"
+#include "WatchedFolder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -294,32 +294,20 @@ void ClassWindow::openPupil(const QModelIndex& sortedIndex)
     dialog->show();
 }
 
-QList<QStringList> ClassWindow::tableFields() const
+std::vector<const PupilRun*> ClassWindow::sortedRunList() const
 {
-    // A plain "." in the file: a spreadsheet reads the number by its own
-    // convention, whatever the desktop shows.
-    const QString point = QStringLiteral(".");
-    QList<QStringList> fields{ClassTableModel::headers()};
-    for (int row = 0; row < m_sorted->rowCount(); ++row) {
-        const PupilRun& run = m_runs->run(m_sorted->mapToSource(m_sorted->index(row, 0)).row());
-        QStringList line;
-        for (int column = 0; column < ClassTableModel::ColumnCount; ++column)
-            line << ClassTableModel::cellText(run, column, point);
-        fields << line;
-    }
-    return fields;
+    std::vector<const PupilRun*> runs;
+    runs.reserve(static_cast<std::size_t>(m_sorted->rowCount()));
+    for (int row = 0; row < m_sorted->rowCount(); ++row)
+        runs.push_back(&m_runs->run(m_sorted->mapToSource(m_sorted->index(row, 0)).row()));
+    return runs;
 }
 
 void ClassWindow::saveTable(const QString& path) const
 {
-    std::vector<std::vector<std::string>> rows;
-    for (const QStringList& line : tableFields()) {
-        std::vector<std::string> fields;
-        for (const QString& field : line)
-            fields.push_back(field.toStdString());
-        rows.push_back(std::move(fields));
-    }
-    writeWholeFile(path, QByteArray::fromStdString(classTableFileBytes(rows)));
+    // A plain "." in the file: a spreadsheet reads the number by its own
+    // convention, whatever the desktop shows.
+    writeWholeFile(path, QByteArray::fromStdString(classTableFileBytes(classTableRows(sortedRunList(), "."))));
 }
 
 void ClassWindow::chooseAndSave()
@@ -343,9 +331,8 @@ ClassSheet ClassWindow::sheet() const
 {
     ClassSheet sheet;
     sheet.folder = m_folder->openedPaths().join(QStringLiteral("、"));
-    sheet.printedAt = QDateTime::currentDateTime().toString(kSavedTimeFormat.toString());
-    const QList<QStringList> fields = tableFields();
-    sheet.tableHeaders = fields.constFirst();
+    sheet.printedAt = QDateTime::currentDateTime().toString(kPrintedTimeFormat.toString());
+    sheet.tableHeaders = ClassTableModel::headers();
     // On paper with the desktop's decimal separator, as on the screen.
     for (int row = 0; row < m_sorted->rowCount(); ++row) {
         QStringList line;

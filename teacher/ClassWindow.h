@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 class QLabel;
 class QPrinter;
@@ -47,8 +48,6 @@ public:
     // The table as a CSV file at `path`, in the order it is sorted. Throws
     // AppError with the message the teacher is shown.
     void saveTable(const QString& path) const;
-    // The table's fields as the saved file has them, the header row first.
-    QList<QStringList> tableFields() const;
 
     QTableView* table() const { return m_table; }
     QSortFilterProxyModel* sortedRuns() const { return m_sorted; }
@@ -66,6 +65,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The runs in the order the table is sorted.
+    std::vector<const PupilRun*> sortedRunList() const;
     void showLook(const FolderLook& look, bool fresh);
     void showClassViews();
     void showRefused();

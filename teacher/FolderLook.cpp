@@ -54,7 +54,9 @@ FolderLook lookAt(const std::vector<std::filesystem::path>& sources, const SeenF
             auto found = fileEntry(path);
             if (auto* refused = std::get_if<RefusedFile>(&found)) {
                 // Refused again on every look: it is reported once, as new.
-                const FolderEntry entry{path, path.filename().string(), 0, 0};
+                FolderEntry entry;
+                entry.path = path;
+                entry.shownName = path.filename().string();
                 if (!seen.contains(path))
                     look.read.push_back({entry, std::move(*refused)});
                 look.seen[path] = {};
@@ -63,7 +65,7 @@ FolderLook lookAt(const std::vector<std::filesystem::path>& sources, const SeenF
             listed.push_back(std::get<FolderEntry>(std::move(found)));
         }
         for (FolderEntry& entry : listed) {
-            const FileStamp stamp{entry.size, entry.savedAtSeconds};
+            const FileStamp stamp{entry.size, entry.savedAtSeconds, entry.savedAtNanoseconds};
             if (look.seen.contains(entry.path))
                 continue;  // named twice (a folder and a file in it)
             look.seen[entry.path] = stamp;

@@ -19,6 +19,7 @@ namespace mokupita {
 struct FileStamp {
     std::uintmax_t size = 0;
     std::int64_t savedAtSeconds = 0;
+    std::int32_t savedAtNanoseconds = 0;  // a file saved again within the second
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 using SeenFiles = std::map<std::filesystem::path, FileStamp>;

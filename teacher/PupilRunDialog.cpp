@@ -47,8 +47,7 @@ PupilRunDialog::PupilRunDialog(const PupilRun& run, QWidget* parent)
         m_problems->setItem(row, 0, cell(QString::number(problem.number), Qt::AlignRight | Qt::AlignVCenter));
         m_problems->setItem(row, 1, cell(problemText(problem.dividend, problem.divisor)));
         m_problems->setItem(row, 2, cell(answerText(problem.enteredQuotient, problem.enteredRemainder)));
-        m_problems->setItem(row, 3,
-                            cell((problem.right ? kRightMark : kWrongMark).toString(), Qt::AlignCenter));
+        m_problems->setItem(row, 3, cell((problem.right ? kRightMark : kWrongMark).toString(), Qt::AlignCenter));
         m_problems->setItem(row, 4,
                             cell(problem.right ? QString() : answerText(problem.quotient(), problem.remainder())));
         ++row;

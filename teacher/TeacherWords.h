@@ -18,25 +18,20 @@ inline constexpr QStringView kFolderText = u"フォルダー：%1";
 // "%1" files of "%2" read.
 inline constexpr QStringView kReadingText = u"読み込み中　%1 / %2";
 inline constexpr QStringView kTableCaption = u"児童ごとの記録(&T)";
-inline constexpr QStringView kChartCaption = u"わる数ごとの正解率";
+inline constexpr QStringView kChartCaption = u"わる数ごとの正答率";
 inline constexpr QStringView kMissedCaption = u"間違いの多い問題(&M)";
 inline constexpr QStringView kRefusedCaption = u"読めなかったファイル(&F)";
 
-// The class table's columns.
-inline constexpr QStringView kPupilHeader = u"児童";
-inline constexpr QStringView kSavedHeader = u"保存日時";
-inline constexpr QStringView kAnsweredHeader = u"解答数";
-inline constexpr QStringView kRightHeader = u"正解数";
-inline constexpr QStringView kRateHeader = u"正解率(%)";
-// The rate of a run with nothing answered.
+// The class table's columns are the saved file's (kClassTableHeader).
+// How the time the sheet was printed is written (QDateTime::toString).
+inline constexpr QStringView kPrintedTimeFormat = u"yyyy/MM/dd HH:mm";
+// The rate of a divisor with no answer to it.
 inline constexpr QStringView kNoRateText = u"なし";
-// How the saved time is written (QDateTime::toString).
-inline constexpr QStringView kSavedTimeFormat = u"yyyy/MM/dd HH:mm";
 
 // The chart.
 inline constexpr QStringView kDivisorAxisTitle = u"わる数";
-inline constexpr QStringView kShareAxisTitle = u"正解率(%)";
-inline constexpr QStringView kShareSetName = u"正解率";
+inline constexpr QStringView kShareAxisTitle = u"正答率(%)";
+inline constexpr QStringView kShareSetName = u"正答率";
 // How a screen reader and the printed sheet give one bar: "%1" the divisor,
 // "%2" the rate, "%3" the answers to it.
 inline constexpr QStringView kShareText = u"わる数 %1：%2 %（%3 問）";
@@ -81,7 +76,7 @@ inline constexpr QStringView kPrintedAtText = u"印刷日時：%1";
 
 // What a screen reader calls the controls.
 inline constexpr QStringView kTableReadAs = u"児童ごとの記録";
-inline constexpr QStringView kChartReadAs = u"わる数ごとの正解率のグラフ";
+inline constexpr QStringView kChartReadAs = u"わる数ごとの正答率のグラフ";
 inline constexpr QStringView kMissedReadAs = u"間違いの多い問題";
 inline constexpr QStringView kRefusedReadAs = u"読めなかったファイル";
 inline constexpr QStringView kProgressReadAs = u"読み込みの進み具合";

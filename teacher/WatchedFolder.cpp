@@ -5,7 +5,6 @@
 #include <QPromise>
 #include <QtConcurrent>
 
-
 namespace mokupita {
 
 namespace {
@@ -24,8 +23,8 @@ WatchedFolder::WatchedFolder(QObject* parent) : QObject(parent)
     m_settle.setInterval(kSettleTime);
     connect(&m_settle, &QTimer::timeout, this, &WatchedFolder::lookAgain);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_settle.start(); });
-    connect(&m_look, &QFutureWatcher<FolderLook>::finished, this, &WatchedFolder::lookDone);
-    connect(&m_look, &QFutureWatcher<FolderLook>::progressValueChanged, this, [this](int done) {
+    connect(&m_look, &QFutureWatcher<std::shared_ptr<FolderLook>>::finished, this, &WatchedFolder::lookDone);
+    connect(&m_look, &QFutureWatcher<std::shared_ptr<FolderLook>>::progressValueChanged, this, [this](int done) {
         if (m_firstLook && m_lookGeneration == m_generation)
             emit progressed(done, m_look.progressMaximum());
     });
@@ -63,12 +62,13 @@ void WatchedFolder::lookAgain()
     }
     m_lookPending = false;
     m_lookGeneration = m_generation;
-    auto work = [sources = m_sources, seen = m_seen](QPromise<FolderLook>& promise) {
-        FolderLook look = lookAt(sources, seen, [&promise](std::size_t done, std::size_t total) {
-            promise.setProgressRange(0, static_cast<int>(total));
-            promise.setProgressValue(static_cast<int>(done));
-            return !promise.isCanceled();
-        });
+    auto work = [sources = m_sources, seen = m_seen](QPromise<std::shared_ptr<FolderLook>>& promise) {
+        auto look =
+            std::make_shared<FolderLook>(lookAt(sources, seen, [&promise](std::size_t done, std::size_t total) {
+                promise.setProgressRange(0, static_cast<int>(total));
+                promise.setProgressValue(static_cast<int>(done));
+                return !promise.isCanceled();
+            }));
         if (!promise.isCanceled())
             promise.addResult(std::move(look));
     };
@@ -79,11 +79,11 @@ void WatchedFolder::lookDone()
 {
     const bool current = m_lookGeneration == m_generation;
     if (current && m_look.future().resultCount() > 0) {
-        FolderLook look = m_look.future().takeResult();
-        m_seen = look.seen;
+        const std::shared_ptr<FolderLook> look = m_look.future().result();
+        m_seen = std::move(look->seen);
         const bool fresh = m_firstLook;
         m_firstLook = false;
-        emit looked(look, fresh);
+        emit looked(*look, fresh);
         // A subfolder made since the last look is watched from now on.
         watchFolders();
     }

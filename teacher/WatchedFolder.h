@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace mokupita {
@@ -51,7 +52,9 @@ private:
     QStringList m_paths;
     std::vector<std::filesystem::path> m_sources;
     SeenFiles m_seen;
-    QFutureWatcher<FolderLook> m_look;
+    // Handed over by a pointer: a future's result is copied out of it, and
+    // taking it out instead leaves the future unfinished for good.
+    QFutureWatcher<std::shared_ptr<FolderLook>> m_look;
     QFileSystemWatcher m_watcher;
     QTimer m_poll;
     QTimer m_settle;  // one look for a burst of change events

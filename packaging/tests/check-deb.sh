@@ -42,17 +42,21 @@ if [[ "$files" != "$expected" ]]; then
 fi
 awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' <<<"$contents" \
   || fail "files not owned by root"
-grep -q '^-rwxr-xr-x .* \./usr/bin/mokupita$' <<<"$contents" \
-  || fail "usr/bin/mokupita is not mode 755"
-if awk '$1 ~ /^-/ && $6 != "./usr/bin/mokupita" && $1 != "-rw-r--r--"' <<<"$contents" | grep .; then
+for program in mokupita mokupita-class; do
+  grep -q "^-rwxr-xr-x .* \./usr/bin/$program\$" <<<"$contents" \
+    || fail "usr/bin/$program is not mode 755"
+done
+if awk '$1 ~ /^-/ && $6 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--"' <<<"$contents" | grep .; then
   fail "data files not mode 644"
 fi
 
 dpkg-deb -x "$deb" "$work/root"
-if readelf -d "$work/root/usr/bin/mokupita" | grep -E 'RPATH|RUNPATH'; then
-  fail "the packaged program carries a library search path"
-fi
-if readelf -S "$work/root/usr/bin/mokupita" | grep -q '\.debug_info'; then
-  fail "the packaged program is not stripped"
-fi
+for program in mokupita mokupita-class; do
+  if readelf -d "$work/root/usr/bin/$program" | grep -E 'RPATH|RUNPATH'; then
+    fail "the packaged $program carries a library search path"
+  fi
+  if readelf -S "$work/root/usr/bin/$program" | grep -q '\.debug_info'; then
+    fail "the packaged $program is not stripped"
+  fi
+done
 echo "package $(basename "$deb"): $(echo "$expected" | wc -l) files, Depends: $(field Depends)"

@@ -14,13 +14,17 @@ if [[ "$actual" != "$expected" ]]; then
   fail "installed files differ from $list (< expected, > installed)"
 fi
 
-[[ -x "$stage/usr/bin/mokupita" ]] || fail "usr/bin/mokupita is not executable"
+for program in mokupita mokupita-class; do
+  [[ -x "$stage/usr/bin/$program" ]] || fail "usr/bin/$program is not executable"
+done
 for f in $(grep -v '^#' "$list" | grep -v '^usr/bin/'); do
   [[ ! -x "$stage/$f" ]] || fail "$f is executable"
 done
 # An RPATH left from the build tree would load libraries from a developer's
 # folder, or from nowhere on a pupil's computer.
-if readelf -d "$stage/usr/bin/mokupita" | grep -E 'RPATH|RUNPATH'; then
-  fail "usr/bin/mokupita carries a library search path"
-fi
+for program in mokupita mokupita-class; do
+  if readelf -d "$stage/usr/bin/$program" | grep -E 'RPATH|RUNPATH'; then
+    fail "usr/bin/$program carries a library search path"
+  fi
+done
 echo "install layout: $(echo "$expected" | wc -l) files, as listed"

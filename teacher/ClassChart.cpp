@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ClassChart.h"
+
+#include "ClassTableModel.h"
+#include "TeacherWords.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLocale>
+#include <QValueAxis>
+
+namespace mokupita {
+
+ClassChart::ClassChart(QWidget* parent) : QChartView(parent)
+{
+    auto* chart = new QChart;
+    chart->setTitle(kChartCaption.toString());
+    chart->legend()->hide();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    m_set = new QBarSet(kShareSetName.toString());
+    auto* series = new QBarSeries;
+    series->append(m_set);
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsPrecision(3);
+    chart->addSeries(series);
+    auto* divisors = new QBarCategoryAxis;
+    for (int divisor = 1; divisor <= 9; ++divisor)
+        divisors->append(QString::number(divisor));
+    divisors->setTitleText(kDivisorAxisTitle.toString());
+    chart->addAxis(divisors, Qt::AlignBottom);
+    series->attachAxis(divisors);
+    auto* percent = new QValueAxis;
+    percent->setRange(0, 100);
+    percent->setTickCount(6);
+    percent->setLabelFormat(QStringLiteral("%d"));
+    percent->setTitleText(kShareAxisTitle.toString());
+    chart->addAxis(percent, Qt::AlignLeft);
+    series->attachAxis(percent);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(360, 240);
+    // The bars are in the words of its accessible description; the keyboard
+    // has nothing to do in it.
+    setFocusPolicy(Qt::NoFocus);
+    setObjectName(QStringLiteral("classChart"));
+    setAccessibleName(kChartReadAs.toString());
+    showTallies({});
+}
+
+void ClassChart::showTallies(const std::vector<DivisorTally>& tallies)
+{
+    QList<qreal> values(9, 0.0);
+    QList<std::int64_t> answered(9, 0);
+    QList<std::int64_t> right(9, 0);
+    for (const DivisorTally& tally : tallies) {
+        if (tally.divisor < 1 || tally.divisor > 9)
+            continue;
+        const auto k = static_cast<qsizetype>(tally.divisor - 1);
+        answered[k] = tally.answered;
+        right[k] = tally.right;
+        if (tally.answered > 0)
+            values[k] = static_cast<qreal>(tally.right) * 100.0 / static_cast<qreal>(tally.answered);
+    }
+    m_set->remove(0, m_set->count());
+    m_set->append(values);
+    m_words.clear();
+    const QString separator = QLocale().decimalPoint();
+    for (qsizetype k = 0; k < 9; ++k) {
+        SavedRun counts;
+        counts.answeredCount = static_cast<std::int32_t>(answered[k]);
+        counts.rightCount = static_cast<std::int32_t>(right[k]);
+        m_words << kShareText.toString()
+                       .arg(k + 1)
+                       .arg(answered[k] > 0 ? rateShown(counts, separator) : kNoRateText.toString())
+                       .arg(answered[k]);
+    }
+    setAccessibleDescription(m_words.join(QStringLiteral("、")));
+}
+
+QList<qreal> ClassChart::shares() const
+{
+    QList<qreal> values;
+    for (int k = 0; k < m_set->count(); ++k)
+        values << m_set->at(k);
+    return values;
+}
+
+}  // namespace mokupita

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Where the class goes wrong, drawn: for each divisor 1 to 9, the share of
+// the class's answers to it that were right, as a bar.
+#include "ClassRuns.h"
+
+#include <QChartView>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class QBarSet;
+
+namespace mokupita {
+
+class ClassChart : public QChartView {
+    Q_OBJECT
+
+public:
+    explicit ClassChart(QWidget* parent = nullptr);
+
+    void showTallies(const std::vector<DivisorTally>& tallies);
+    // The bars' heights, divisor 1 first: percent right, 0 where nothing
+    // was answered.
+    QList<qreal> shares() const;
+    // Each bar in words ("わる数 3：75.0 %（8 問）"), as a screen reader and the
+    // printed sheet give it.
+    const QStringList& sharesInWords() const { return m_words; }
+
+private:
+    QBarSet* m_set = nullptr;
+    QStringList m_words;
+};
+
+}  // namespace mokupita

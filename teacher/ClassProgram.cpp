@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ClassProgram.h"
+
+#include "ClassWindow.h"
+#include "RunOwnSettings.h"
+#include "Startup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStringList>
+#include <QTimer>
+
+namespace mokupita {
+
+int runClassProgram(int argc, char** argv)
+{
+    // Made first and gone last: the file dialogs write their history when
+    // they are destroyed, and the program keeps none.
+    const RunOwnSettings settings;
+    QStringList paths;
+    for (int k = 1; k < argc; ++k)
+        paths << QFile::decodeName(argv[k]);
+    int qtArgc = argc > 0 && argv[0] ? 1 : 0;
+    char* qtArgv[] = {qtArgc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication qtApp(qtArgc, qtArgv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.mokupita.class"));
+    prepareLook();
+    ClassWindow window;
+    window.show();
+    if (paths.isEmpty())
+        QTimer::singleShot(0, &window, &ClassWindow::chooseFolder);
+    else
+        window.openPaths(paths);
+    return QApplication::exec();
+}
+
+}  // namespace mokupita

@@ -1,0 +1,404 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ClassWindow.h"
+
+#include "AppError.h"
+#include "ClassChart.h"
+#include "ClassTableModel.h"
+#include "ErrorGuard.h"
+#include "FileWriter.h"
+#include "ProblemText.h"
+#include "PupilRunDialog.h"
+#include "TeacherWords.h"
+#include "WatchedFolder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <string>
+#include <vector>
+
+namespace mokupita {
+
+namespace {
+
+QPushButton* button(QStringView caption, const char* name, QWidget* parent)
+{
+    auto* made = new QPushButton(caption.toString(), parent);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setAccessibleName(QString(caption.toString()).remove(u'&').remove(u'…'));
+    return made;
+}
+
+QTableWidget* listTable(const QStringList& headers, const char* name, QStringView readAs, QWidget* parent)
+{
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setAccessibleName(readAs.toString());
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table for the next control; the arrows move within it.
+    table->setTabKeyNavigation(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+QLabel* caption(QStringView text, const char* name, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text.toString(), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QTableWidgetItem* cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QString pathText(const std::filesystem::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+}  // namespace
+
+ClassWindow::ClassWindow(QWidget* parent)
+    : QWidget(parent),
+      m_folder(new WatchedFolder(this)),
+      m_runs(new ClassTableModel(this)),
+      m_sorted(new QSortFilterProxyModel(this)),
+      m_open(button(kOpenButtonCaption, "openButton", this)),
+      m_print(button(kPrintButtonCaption, "printButton", this)),
+      m_save(button(kSaveButtonCaption, "saveButton", this)),
+      m_folderLabel(new QLabel(kNoFolderText.toString(), this)),
+      m_progress(new QProgressBar(this)),
+      m_table(new QTableView(this)),
+      m_chart(new ClassChart(this)),
+      m_missed(listTable({kProblemHeader.toString(), kMissedByHeader.toString(), kRightAnswerHeader.toString()},
+                         "missedTable", kMissedReadAs, this)),
+      m_refused(listTable({kFileHeader.toString(), kReasonHeader.toString()}, "refusedTable", kRefusedReadAs, this))
+{
+    setObjectName(QStringLiteral("classWindow"));
+    setWindowTitle(kClassWindowTitle.toString());
+    setAcceptDrops(true);
+
+    m_folderLabel->setObjectName(QStringLiteral("folderLabel"));
+    m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_progress->setObjectName(QStringLiteral("readingProgress"));
+    m_progress->setAccessibleName(kProgressReadAs.toString());
+    m_progress->setFormat(kReadingText.toString().arg(QStringLiteral("%v"), QStringLiteral("%m")));
+    m_progress->hide();
+
+    m_sorted->setSourceModel(m_runs);
+    m_sorted->setSortRole(ClassTableModel::kSortRole);
+    m_sorted->setSortLocaleAware(true);
+    m_table->setObjectName(QStringLiteral("classTable"));
+    m_table->setAccessibleName(kTableReadAs.toString());
+    m_table->setModel(m_sorted);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(ClassTableModel::PupilColumn, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Enter and a double click both activate a row.
+    connect(m_table, &QTableView::activated, this, &ClassWindow::openPupil);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_open);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_folderLabel, 1);
+    buttons->addWidget(m_progress);
+
+    auto* left = new QWidget(this);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(caption(kTableCaption, "tableCaption", m_table, left));
+    leftLayout->addWidget(m_table);
+    auto* right = new QWidget(this);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_chart, 3);
+    rightLayout->addWidget(caption(kMissedCaption, "missedCaption", m_missed, right));
+    rightLayout->addWidget(m_missed, 2);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("classSplitter"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(left);
+    split->addWidget(right);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    m_refusedLabel = caption(kRefusedCaption, "refusedCaption", m_refused, this);
+    m_refused->setMaximumHeight(120);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(split, 1);
+    layout->addWidget(m_refusedLabel);
+    layout->addWidget(m_refused);
+
+    setTabOrder(m_open, m_print);
+    setTabOrder(m_print, m_save);
+    setTabOrder(m_save, m_table);
+    setTabOrder(m_table, m_missed);
+    setTabOrder(m_missed, m_refused);
+
+    connect(m_open, &QPushButton::clicked, this, &ClassWindow::chooseFolder);
+    connect(m_print, &QPushButton::clicked, this, &ClassWindow::print);
+    connect(m_save, &QPushButton::clicked, this, &ClassWindow::chooseAndSave);
+    connect(m_folder, &WatchedFolder::progressed, this, [this](int done, int total) {
+        m_progress->setRange(0, total);
+        m_progress->setValue(done);
+    });
+    connect(m_folder, &WatchedFolder::looked, this, &ClassWindow::showLook);
+    resize(1000, 640);
+}
+
+ClassWindow::~ClassWindow() = default;
+
+void ClassWindow::openPaths(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString& path : paths)
+        shown << QDir::toNativeSeparators(path);
+    m_folderLabel->setText(kFolderText.toString().arg(shown.join(QStringLiteral("、"))));
+    m_progress->setRange(0, 0);
+    m_progress->show();
+    m_folder->open(paths);
+}
+
+void ClassWindow::chooseFolder()
+{
+    QFileDialog dialog(this, kChooseFolderTitle.toString());
+    // Qt's own dialog, as the drill's: every desktop asks the same way.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setObjectName(QStringLiteral("chooseFolderDialog"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        openPaths({dialog.selectedFiles().constFirst()});
+}
+
+void ClassWindow::showLook(const FolderLook& look, bool fresh)
+{
+    if (fresh) {
+        m_progress->hide();
+        m_refusedFiles.clear();
+        std::vector<PupilRun> runs;
+        for (const ReadOutcome& read : look.read) {
+            if (const auto* run = std::get_if<PupilRun>(&read.outcome))
+                runs.push_back(*run);
+        }
+        m_runs->setRuns(std::move(runs));
+    } else {
+        if (look.read.empty() && look.gone.empty())
+            return;
+        for (const std::filesystem::path& path : look.gone) {
+            m_runs->removeRun(path);
+            m_refusedFiles.erase(path);
+        }
+        for (const ReadOutcome& read : look.read) {
+            if (const auto* run = std::get_if<PupilRun>(&read.outcome)) {
+                m_runs->putRun(*run);
+                m_refusedFiles.erase(read.entry.path);
+            } else {
+                m_runs->removeRun(read.entry.path);
+            }
+        }
+    }
+    for (const ReadOutcome& read : look.read) {
+        if (const auto* refused = std::get_if<RefusedFile>(&read.outcome))
+            m_refusedFiles[read.entry.path] = {pathText(read.entry.path), QString::fromStdString(refused->reason)};
+    }
+    showClassViews();
+    showRefused();
+    emit shown();
+}
+
+void ClassWindow::showClassViews()
+{
+    std::vector<const PupilRun*> runs;
+    runs.reserve(m_runs->runs().size());
+    for (const PupilRun& run : m_runs->runs())
+        runs.push_back(&run);
+    m_chart->showTallies(divisorTallies(runs));
+    const std::vector<MissedProblem> missed = mostMissed(runs, kMissedShown);
+    m_missed->setRowCount(static_cast<int>(missed.size()));
+    int row = 0;
+    for (const MissedProblem& problem : missed) {
+        m_missed->setItem(row, 0, cell(problemText(problem.dividend, problem.divisor)));
+        m_missed->setItem(row, 1, cell(kPupilCountText.toString().arg(problem.pupils)));
+        m_missed->setItem(row, 2, cell(answerText(problem.quotient(), problem.remainder())));
+        ++row;
+    }
+    m_missed->resizeColumnsToContents();
+}
+
+void ClassWindow::showRefused()
+{
+    // Relative to the folder opened, where the file is in it.
+    const QStringList opened = m_folder->openedPaths();
+    const QDir folder(opened.size() == 1 ? opened.constFirst() : QString());
+    m_refused->setRowCount(static_cast<int>(m_refusedFiles.size()));
+    int row = 0;
+    for (const auto& [path, refused] : m_refusedFiles) {
+        QString file = refused.file;
+        if (opened.size() == 1 && QFileInfo(opened.constFirst()).isDir())
+            file = folder.relativeFilePath(file);
+        m_refused->setItem(row, 0, cell(file));
+        m_refused->setItem(row, 1, cell(refused.reason));
+        ++row;
+    }
+    m_refused->resizeColumnToContents(0);
+}
+
+void ClassWindow::openPupil(const QModelIndex& sortedIndex)
+{
+    const QModelIndex index = m_sorted->mapToSource(sortedIndex);
+    if (!index.isValid())
+        return;
+    auto* dialog = new PupilRunDialog(m_runs->run(index.row()), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+std::vector<const PupilRun*> ClassWindow::sortedRunList() const
+{
+    std::vector<const PupilRun*> runs;
+    runs.reserve(static_cast<std::size_t>(m_sorted->rowCount()));
+    for (int row = 0; row < m_sorted->rowCount(); ++row)
+        runs.push_back(&m_runs->run(m_sorted->mapToSource(m_sorted->index(row, 0)).row()));
+    return runs;
+}
+
+void ClassWindow::saveTable(const QString& path) const
+{
+    // A plain "." in the file: a spreadsheet reads the number by its own
+    // convention, whatever the desktop shows.
+    writeWholeFile(path, QByteArray::fromStdString(classTableFileBytes(classTableRows(sortedRunList(), "."))));
+}
+
+void ClassWindow::chooseAndSave()
+{
+    QFileDialog dialog(this, kSaveTableTitle.toString());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(kCsvFilter.toString());
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setObjectName(QStringLiteral("saveTableDialog"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(kSavedFileName.toString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    guarded(this, [this, &path] { saveTable(path); });
+}
+
+ClassSheet ClassWindow::sheet() const
+{
+    ClassSheet sheet;
+    sheet.folder = m_folder->openedPaths().join(QStringLiteral("、"));
+    sheet.printedAt = QDateTime::currentDateTime().toString(kPrintedTimeFormat.toString());
+    sheet.tableHeaders = ClassTableModel::headers();
+    // On paper with the desktop's decimal separator, as on the screen.
+    for (int row = 0; row < m_sorted->rowCount(); ++row) {
+        QStringList line;
+        for (int column = 0; column < ClassTableModel::ColumnCount; ++column)
+            line << m_sorted->index(row, column).data().toString();
+        sheet.tableRows << line;
+    }
+    // Drawn by a chart of its own, at the printed size rather than the
+    // window's.
+    ClassChart printed;
+    std::vector<const PupilRun*> runs;
+    for (const PupilRun& run : m_runs->runs())
+        runs.push_back(&run);
+    printed.showTallies(divisorTallies(runs));
+    printed.resize(600, 300);
+    QImage picture(1200, 600, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.scale(2, 2);
+        printed.render(&painter);
+    }
+    sheet.chart = picture;
+    sheet.shares = printed.sharesInWords();
+    for (int column = 0; column < m_missed->columnCount(); ++column)
+        sheet.missedHeaders << m_missed->horizontalHeaderItem(column)->text();
+    for (int row = 0; row < m_missed->rowCount(); ++row) {
+        QStringList line;
+        for (int column = 0; column < m_missed->columnCount(); ++column)
+            line << m_missed->item(row, column)->text();
+        sheet.missedRows << line;
+    }
+    return sheet;
+}
+
+void ClassWindow::printSheet(QPrinter& printer) const
+{
+    printClassSheet(sheet(), printer);
+}
+
+void ClassWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    preview.setWindowTitle(kSheetTitle.toString());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { printSheet(*target); });
+    preview.exec();
+}
+
+void ClassWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void ClassWindow::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openPaths(paths);
+}
+
+}  // namespace mokupita

@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the drill's file straight from its bytes. The drill writes only
+// ASCII digits and signs and a handful of fixed words and marks, so the file
+// is read by comparing bytes with the CP932 or the UTF-8 form of those, never
+// by converting the whole text first. The first line tells which form the
+// file is in; a spreadsheet that saved it again may have dropped the quotes,
+// put a byte order mark in front, ended lines with LF alone, padded the rows
+// with empty fields to the widest row, or left empty lines at the end.
+#include "ClassRuns.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+namespace mokupita {
+
+namespace {
+
+// The drill's fixed texts in one encoding.
+struct Words {
+    std::string_view problemsCount;  // もんだい数：
+    std::string_view rightCount;     // " せいかい数：", its space included
+    std::string_view rightMark;      // ○
+    std::string_view wrongMark;      // ×
+    std::string_view divide;         // ÷
+    std::string_view remainder;      // " あまり ", its spaces included
+};
+
+constexpr Words kCp932Words{
+    "\x82\xe0\x82\xf1\x82\xbe\x82\xa2\x90\x94\x81\x46",
+    " \x82\xb9\x82\xa2\x82\xa9\x82\xa2\x90\x94\x81\x46",
+    "\x81\x9b",
+    "\x81\x7e",
+    "\x81\x80",
+    " \x82\xa0\x82\xdc\x82\xe8 ",
+};
+constexpr Words kUtf8Words{"もんだい数：", " せいかい数：", "○", "×", "÷", " あまり "};
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+constexpr int kMaxProblems = 500;
+
+std::string lineText(int line)
+{
+    return std::to_string(line) + "行目：";
+}
+
+RefusedFile refusedAt(int line, const std::string& what)
+{
+    return RefusedFile{lineText(line) + what};
+}
+
+std::string quoted(std::string_view text)
+{
+    return "「" + std::string(text) + "」";
+}
+
+// The next line and what follows it; LF or CR LF end a line, and the last
+// one may have no end.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : m_rest(text) {}
+    bool atEnd() const { return m_rest.empty(); }
+    int number() const { return m_number; }
+    std::string_view next()
+    {
+        ++m_number;
+        const std::size_t end = m_rest.find('\n');
+        std::string_view line = m_rest.substr(0, end);
+        m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return line;
+    }
+
+private:
+    std::string_view m_rest;
+    int m_number = 0;
+};
+
+// The comma-separated fields of a line, each with or without its quotes.
+// Nothing the drill writes holds a comma or a quote, so a field is cut at
+// the next comma, and a quote inside a field is damage. Up to `wanted`
+// fields are returned; any after them must be empty (a spreadsheet's
+// padding). False when the line is not of that form or has fewer fields.
+bool splitFields(std::string_view line, std::string_view* fields, std::size_t wanted)
+{
+    std::size_t count = 0;
+    while (true) {
+        const std::size_t comma = line.find(',');
+        std::string_view field = line.substr(0, comma);
+        if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+            field = field.substr(1, field.size() - 2);
+        if (field.find('"') != std::string_view::npos)
+            return false;
+        if (count < wanted)
+            fields[count] = field;
+        else if (!field.empty())
+            return false;
+        ++count;
+        if (comma == std::string_view::npos)
+            break;
+        line.remove_prefix(comma + 1);
+    }
+    return count >= wanted;
+}
+
+// A line a spreadsheet leaves after the last row: nothing, or empty fields.
+bool isBlank(std::string_view line)
+{
+    return line.find_first_not_of(",\"") == std::string_view::npos;
+}
+
+// A decimal whole number written as the drill writes one: an optional "-",
+// no leading zeros, within 32 bits. Takes it from the front of `text`.
+bool takeNumber(std::string_view& text, std::int32_t& value)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* digits = begin != end && *begin == '-' ? begin + 1 : begin;
+    if (digits == end || *digits < '0' || *digits > '9')
+        return false;
+    if (*digits == '0' && digits + 1 != end && digits[1] >= '0' && digits[1] <= '9')
+        return false;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || (value == 0 && digits != begin))
+        return false;
+    text.remove_prefix(static_cast<std::size_t>(stop - begin));
+    return true;
+}
+
+bool takeWord(std::string_view& text, std::string_view word)
+{
+    if (text.substr(0, word.size()) != word)
+        return false;
+    text.remove_prefix(word.size());
+    return true;
+}
+
+bool takeNumberToEnd(std::string_view text, std::int32_t& value)
+{
+    return takeNumber(text, value) && text.empty();
+}
+
+const std::string kSummaryForm = "「\"もんだい数：（数） せいかい数：（数）\"」の形ではありません";
+const std::string kLineForm = "「\"番号\",\"○または×\",\"問題\"」の形ではありません";
+const std::string kProblemForm = "問題が「23÷5=4 あまり 3」のような形ではありません";
+
+// The counts of the first line, and which words the file is written in.
+std::variant<SavedRun, RefusedFile> readSummary(std::string_view line, const Words*& words)
+{
+    // Whether it is the drill's file at all is told by its first word.
+    const std::string_view head = line.substr(line.substr(0, 1) == "\"" ? 1 : 0);
+    if (head.substr(0, kCp932Words.problemsCount.size()) == kCp932Words.problemsCount)
+        words = &kCp932Words;
+    else if (head.substr(0, kUtf8Words.problemsCount.size()) == kUtf8Words.problemsCount)
+        words = &kUtf8Words;
+    else
+        return RefusedFile{"ドリルで保存したファイルではありません（1行目が「もんだい数：」で始まっていません）"};
+    std::string_view field;
+    if (!splitFields(line, &field, 1))
+        return refusedAt(1, kSummaryForm);
+    SavedRun run;
+    field.remove_prefix(words->problemsCount.size());
+    if (!takeNumber(field, run.answeredCount) || !takeWord(field, words->rightCount)
+        || !takeNumberToEnd(field, run.rightCount))
+        return refusedAt(1, kSummaryForm);
+    if (run.answeredCount < 0 || run.answeredCount > kMaxProblems)
+        return refusedAt(1, "もんだい数は0から500のはずですが、" + std::to_string(run.answeredCount) + "です");
+    if (run.rightCount < 0 || run.rightCount > run.answeredCount)
+        return refusedAt(1, "せいかい数は0から" + std::to_string(run.answeredCount) + "（もんだい数）のはずですが、"
+                                + std::to_string(run.rightCount) + "です");
+    return run;
+}
+
+// The numbers of a problem line as written, before they are checked.
+struct ProblemFields {
+    std::int32_t number = 0;
+    bool markedRight = false;
+    std::int32_t dividend = 0;
+    std::int32_t divisor = 0;
+    std::int32_t quotient = 0;
+    std::int32_t remainder = 0;
+};
+
+// The usual line, as the drill or a spreadsheet writes it, taken in one
+// pass: each field quoted or not, nothing after the third. Any other line
+// goes the long way (readProblemFields), which says what is wrong with it.
+class FastScan {
+public:
+    FastScan(std::string_view line, const Words& words)
+        : m_at(line.data()), m_end(line.data() + line.size()), m_words(words)
+    {
+    }
+
+    bool scan(ProblemFields& f)
+    {
+        return open() && number(f.number) && close() && comma() && open() && mark(f.markedRight) && close() && comma()
+               && open() && number(f.dividend) && word(m_words.divide) && number(f.divisor) && word("=")
+               && number(f.quotient) && word(m_words.remainder) && number(f.remainder) && close() && m_at == m_end;
+    }
+
+private:
+    bool open()
+    {
+        m_quoted = m_at != m_end && *m_at == '"';
+        m_at += m_quoted ? 1 : 0;
+        return true;
+    }
+    bool close()
+    {
+        if (!m_quoted)
+            return true;
+        if (m_at == m_end || *m_at != '"')
+            return false;
+        ++m_at;
+        return true;
+    }
+    bool comma() { return m_at != m_end && *m_at++ == ','; }
+    bool word(std::string_view w)
+    {
+        if (static_cast<std::size_t>(m_end - m_at) < w.size() || std::memcmp(m_at, w.data(), w.size()) != 0)
+            return false;
+        m_at += w.size();
+        return true;
+    }
+    bool mark(bool& right)
+    {
+        right = word(m_words.rightMark);
+        return right || word(m_words.wrongMark);
+    }
+    // As takeNumber: an optional "-", no leading zeros, within 32 bits.
+    bool number(std::int32_t& value)
+    {
+        const bool negative = m_at != m_end && *m_at == '-';
+        const char* digits = m_at + (negative ? 1 : 0);
+        const char* p = digits;
+        std::int64_t whole = 0;
+        while (p != m_end && static_cast<unsigned char>(*p - '0') < 10 && p - digits < 11)
+            whole = whole * 10 + (*p++ - '0');
+        const auto count = p - digits;
+        if (count == 0 || count > 10 || (count > 1 && *digits == '0') || (negative && whole == 0))
+            return false;
+        whole = negative ? -whole : whole;
+        if (whole < INT32_MIN || whole > INT32_MAX)
+            return false;
+        value = static_cast<std::int32_t>(whole);
+        m_at = p;
+        return true;
+    }
+
+    const char* m_at;
+    const char* m_end;
+    const Words& m_words;
+    bool m_quoted = false;
+};
+
+std::optional<RefusedFile> readProblemFields(std::string_view line, int lineNumber, const Words& words,
+                                             ProblemFields& f)
+{
+    std::string_view fields[3];
+    if (!splitFields(line, fields, 3))
+        return refusedAt(lineNumber, kLineForm);
+    if (!takeNumberToEnd(fields[0], f.number))
+        return refusedAt(lineNumber, "番号" + quoted(fields[0]) + "が数ではありません");
+    f.markedRight = fields[1] == words.rightMark;
+    if (!f.markedRight && fields[1] != words.wrongMark)
+        return refusedAt(lineNumber, "2つ目の欄が「○」でも「×」でもありません");
+    std::string_view text = fields[2];
+    if (!takeNumber(text, f.dividend) || !takeWord(text, words.divide) || !takeNumber(text, f.divisor)
+        || !takeWord(text, "=") || !takeNumber(text, f.quotient) || !takeWord(text, words.remainder)
+        || !takeNumberToEnd(text, f.remainder))
+        return refusedAt(lineNumber, kProblemForm);
+    return std::nullopt;
+}
+
+// What the drill's rules say of a problem line, the problem numbered
+// `expected`.
+std::optional<RefusedFile> checkProblem(const ProblemFields& f, int lineNumber, std::int32_t expected,
+                                        SavedProblem& problem)
+{
+    if (f.number != expected)
+        return refusedAt(lineNumber, "番号は" + std::to_string(expected) + "のはずですが、" + std::to_string(f.number)
+                                         + "です（番号は1から順に並びます）");
+    if (f.number > kMaxProblems)
+        return refusedAt(lineNumber, "問題は500問までのはずですが、501問目があります");
+    if (f.divisor < 1 || f.divisor > 9)
+        return refusedAt(lineNumber, "割る数は1から9のはずですが、" + std::to_string(f.divisor) + "です");
+    // The drill draws the quotient from 1 to 9 and the remainder below the
+    // divisor, so the dividend lies between the divisor and ten times it.
+    if (f.dividend < f.divisor || f.dividend > 10 * f.divisor - 1)
+        return refusedAt(lineNumber, "割る数が" + std::to_string(f.divisor) + "のとき、割られる数は"
+                                         + std::to_string(f.divisor) + "から" + std::to_string(10 * f.divisor - 1)
+                                         + "のはずですが、" + std::to_string(f.dividend) + "です");
+    // The quotient is stored first and the remainder only after it, so a
+    // remainder without a quotient is something the drill never writes.
+    if (f.quotient == -1 && f.remainder != -1)
+        return refusedAt(lineNumber, "答えの商がない（-1）のに、余りが" + std::to_string(f.remainder) + "です");
+    problem.number = static_cast<std::int16_t>(f.number);
+    problem.divisor = static_cast<std::int8_t>(f.divisor);
+    problem.dividend = static_cast<std::int16_t>(f.dividend);
+    problem.enteredQuotient = f.quotient;
+    problem.enteredRemainder = f.remainder;
+    problem.right = f.markedRight;
+    const bool answerRight = f.quotient == problem.quotient() && f.remainder == problem.remainder();
+    if (answerRight != f.markedRight)
+        return refusedAt(lineNumber, answerRight ? "答えが合っているので「○」のはずですが、「×」です"
+                                                 : "答えが違うので「×」のはずですが、「○」です");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<SavedRun, RefusedFile> parseRunFile(std::string_view bytes)
+{
+    if (bytes.empty())
+        return RefusedFile{"空のファイルです"};
+    // No text file holds a zero byte; a picture, a spreadsheet's own file or
+    // a UTF-16 text does.
+    if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr)
+        return RefusedFile{"ドリルで保存したファイルではありません（文字のファイルではありません）"};
+    const bool byteOrderMark = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+    if (byteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+
+    LineReader lines(bytes);
+    const Words* words = nullptr;
+    auto summary = readSummary(lines.next(), words);
+    if (auto* refused = std::get_if<RefusedFile>(&summary))
+        return *refused;
+    if (byteOrderMark && words != &kUtf8Words)
+        return RefusedFile{"1行目：UTF-8の印（BOM）があるのに、シフトJISで書かれています"};
+    SavedRun run = std::move(std::get<SavedRun>(summary));
+    // The first line says how many lines follow: room for exactly those.
+    run.problems.reserve(static_cast<std::size_t>(run.answeredCount));
+
+    std::int32_t marksRight = 0;
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.next();
+        if (isBlank(line)) {
+            // Empty lines may only close the file.
+            LineReader rest = lines;
+            while (!rest.atEnd())
+                if (!isBlank(rest.next()))
+                    return refusedAt(lines.number(), "空の行です（問題の行の間に空の行はありません）");
+            break;
+        }
+        const std::int32_t expected = static_cast<std::int32_t>(run.problems.size()) + 1;
+        ProblemFields fields;
+        if (!FastScan(line, *words).scan(fields))
+            if (auto refused = readProblemFields(line, lines.number(), *words, fields))
+                return std::move(*refused);
+        SavedProblem problem;
+        if (auto refused = checkProblem(fields, lines.number(), expected, problem))
+            return std::move(*refused);
+        run.problems.push_back(problem);
+        marksRight += problem.right ? 1 : 0;
+    }
+    const auto lineCount = static_cast<std::int32_t>(run.problems.size());
+    if (lineCount != run.answeredCount)
+        return refusedAt(1, "もんだい数が" + std::to_string(run.answeredCount) + "ですが、問題の行は"
+                                + std::to_string(lineCount) + "行です");
+    if (marksRight != run.rightCount)
+        return refusedAt(1, "せいかい数が" + std::to_string(run.rightCount) + "ですが、「○」の行は"
+                                + std::to_string(marksRight) + "行です");
+    return run;
+}
+
+std::optional<float> rightAnswerRate(const SavedRun& run)
+{
+    if (run.answeredCount <= 0)
+        return std::nullopt;
+    // The division first, then the multiplication, as the drill does.
+    return static_cast<float>(static_cast<double>(run.rightCount) / run.answeredCount * 100.0);
+}
+
+}  // namespace mokupita

@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The class window over a class folder of runs saved by the drill's own
+// writer: what its table, chart and lists show, what it prints and saves,
+// and that it only reads.
+#include "ClassChart.h"
+#include "ClassFolderMaker.h"
+#include "ClassWindow.h"
+#include "Cp932.h"
+#include "PrintedPdf.h"
+#include "PupilRunDialog.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace mokupita {
+
+namespace {
+
+// Generous: a look comes within two seconds; a loaded machine may take more.
+constexpr int kLookTimeout = 20000;
+
+struct ClassRun {
+    QString name;
+    Drill drill;
+    QDateTime saved;
+};
+
+QDateTime nineOClock(int minutes)
+{
+    return QDateTime(QDate(2026, 12, 1), QTime(9, minutes));
+}
+
+// Four pupils, one in a folder of its own class; their counts and rates
+// sort differently as numbers and as text.
+std::vector<ClassRun> fourPupils()
+{
+    std::vector<ClassRun> runs;
+    runs.push_back(
+        {QStringLiteral("aoi"), playRun({9, 0, 0, 1}, 12, [](int k) { return k == 3 || k == 7; }), nineOClock(10)});
+    runs.push_back({QStringLiteral("daichi"), playRun({9, 0, 0, 2}, 3, [](int k) { return k == 1; }), nineOClock(5)});
+    runs.push_back({QStringLiteral("ren"), playRun({9, 0, 0, 3}, 20, [](int) { return false; }), nineOClock(20)});
+    runs.push_back({QStringLiteral("kumi2/yui"), playRun({9, 0, 0, 4}, 5, [](int) { return true; }), nineOClock(0)});
+    return runs;
+}
+
+// What a folder holds: every file's name, size and time.
+using FolderState = std::map<QString, std::pair<qint64, QDateTime>>;
+FolderState folderState(const QString& folder)
+{
+    FolderState state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        state[it.filePath()] = {it.fileInfo().size(), it.fileInfo().lastModified()};
+    }
+    return state;
+}
+
+QStringList rowTexts(const QAbstractItemModel& model, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < model.columnCount(); ++column)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+QStringList columnTexts(const QAbstractItemModel& model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+// The sheet's lines as pdftotext lays the pages out, spaces left out:
+// pdftotext splits Japanese words, and a line's Japanese face and the Latin
+// one it falls back on stand on baselines a little apart, which its layout
+// puts back on one line.
+QStringList sheetLines(const QString& pdf)
+{
+    QStringList lines;
+    // A page begins with a form feed.
+    for (const QString& line : layoutText(pdf).split(u'\n'))
+        lines << line.simplified().remove(u' ');
+    return lines;
+}
+
+QString withoutSpaces(QString text)
+{
+    return text.remove(u' ').remove(QChar(0x3000));
+}
+
+PupilRunDialog* openPupilDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<PupilRunDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestClassWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void rowsShowEveryRun();
+    void sortsByEveryColumn_data();
+    void sortsByEveryColumn();
+    void enterOpensPupilsProblems();
+    void chartShowsShareRightPerDivisor();
+    void mostMissedProblems();
+    void filesNotReadWithReasons();
+    void runSavedWhileOpenAppears();
+    void savedTableBytes();
+    void onlyReadsTheFolder();
+    void printsClassSheet();
+    void tabReachesEveryControl();
+    void droppedFolderOpens();
+
+private:
+    void openClass();
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QTemporaryDir> m_elsewhere;
+    std::vector<ClassRun> m_runs;
+    std::unique_ptr<ClassWindow> m_window;
+};
+
+void TestClassWindow::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_elsewhere = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid() && m_elsewhere->isValid());
+    m_runs = fourPupils();
+    for (const ClassRun& run : m_runs)
+        saveRun(m_folder->path(), run.name, run.drill, run.saved);
+    // Not a run, empty, and not a .csv file at all.
+    QFile binary(m_folder->filePath(QStringLiteral("broken.csv")));
+    QVERIFY(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray("\x00\x01\x02\xff\xfe binary", 13));
+    binary.close();
+    QFile empty(m_folder->filePath(QStringLiteral("empty.csv")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile notes(m_folder->filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not read");
+    notes.close();
+    m_window = std::make_unique<ClassWindow>();
+}
+
+void TestClassWindow::cleanup()
+{
+    m_window.reset();
+}
+
+void TestClassWindow::openClass()
+{
+    QSignalSpy shown(m_window.get(), &ClassWindow::shown);
+    m_window->openPaths({m_folder->path()});
+    QVERIFY(m_window->progress()->isVisible() || !m_window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
+    // Sorted by pupil.
+    m_window->table()->sortByColumn(0, Qt::AscendingOrder);
+}
+
+void TestClassWindow::rowsShowEveryRun()
+{
+    openClass();
+    const QAbstractItemModel& table = *m_window->sortedRuns();
+    QCOMPARE(table.rowCount(), 4);
+    QCOMPARE(rowTexts(table, 0), (QStringList{"aoi", "2026/12/01 09:10", "12", "10", "83.3"}));
+    QCOMPARE(rowTexts(table, 1), (QStringList{"daichi", "2026/12/01 09:05", "3", "2", "66.7"}));
+    QCOMPARE(rowTexts(table, 2), (QStringList{"kumi2/yui", "2026/12/01 09:00", "5", "0", "0.0"}));
+    QCOMPARE(rowTexts(table, 3), (QStringList{"ren", "2026/12/01 09:20", "20", "20", "100.0"}));
+    QCOMPARE(table.headerData(4, Qt::Horizontal).toString(), QStringLiteral("正答率"));
+}
+
+void TestClassWindow::sortsByEveryColumn_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::newRow("pupil") << 0 << QStringList{"aoi", "daichi", "kumi2/yui", "ren"};
+    QTest::newRow("saved") << 1 << QStringList{"kumi2/yui", "daichi", "aoi", "ren"};
+    // As numbers, not as text: 3 before 12, 2 before 10, 66.7 before 100.0.
+    QTest::newRow("answered") << 2 << QStringList{"daichi", "kumi2/yui", "aoi", "ren"};
+    QTest::newRow("right") << 3 << QStringList{"kumi2/yui", "daichi", "aoi", "ren"};
+    QTest::newRow("rate") << 4 << QStringList{"kumi2/yui", "daichi", "aoi", "ren"};
+}
+
+void TestClassWindow::sortsByEveryColumn()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+    openClass();
+    // As a click on the column's header sorts it.
+    m_window->table()->sortByColumn(column, Qt::AscendingOrder);
+    QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), ascending);
+    m_window->table()->sortByColumn(column, Qt::DescendingOrder);
+    std::reverse(ascending.begin(), ascending.end());
+    QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), ascending);
+}
+
+void TestClassWindow::enterOpensPupilsProblems()
+{
+    openClass();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTableView* table = m_window->table();
+    table->setFocus();
+    table->setCurrentIndex(m_window->sortedRuns()->index(0, 0));
+    // The arrow moves to daichi's row, Enter opens it.
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), 1);
+    QTest::keyClick(table, Qt::Key_Return);
+    QTRY_VERIFY(openPupilDialog() != nullptr);
+    PupilRunDialog* dialog = openPupilDialog();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("daichi の問題"));
+    const Drill& daichi = m_runs[1].drill;
+    QTableWidget* problems = dialog->problems();
+    QCOMPARE(problems->rowCount(), 3);
+    const Problem first = daichi.answered()[0];
+    const auto row = [problems](int r) {
+        QStringList texts;
+        for (int c = 0; c < problems->columnCount(); ++c)
+            texts << problems->item(r, c)->text();
+        return texts;
+    };
+    // Answered wrong: its right answer beside it.
+    QCOMPARE(row(0), (QStringList{"1", QStringLiteral("%1 ÷ %2").arg(first.dividend).arg(first.divisor),
+                                  QStringLiteral("%1 あまり %2").arg(first.quotient + 1).arg(first.remainder), "×",
+                                  QStringLiteral("%1 あまり %2").arg(first.quotient).arg(first.remainder)}));
+    const Problem second = daichi.answered()[1];
+    QCOMPARE(row(1), (QStringList{"2", QStringLiteral("%1 ÷ %2").arg(second.dividend).arg(second.divisor),
+                                  QStringLiteral("%1 あまり %2").arg(second.quotient).arg(second.remainder), "○",
+                                  QString()}));
+    dialog->close();
+}
+
+void TestClassWindow::chartShowsShareRightPerDivisor()
+{
+    openClass();
+    std::vector<double> answered(9, 0);
+    std::vector<double> right(9, 0);
+    for (const ClassRun& run : m_runs)
+        for (const Problem& p : run.drill.answered()) {
+            answered[static_cast<std::size_t>(p.divisor - 1)] += 1;
+            right[static_cast<std::size_t>(p.divisor - 1)] += p.answeredRight() ? 1 : 0;
+        }
+    const QList<qreal> shares = m_window->chart()->shares();
+    QCOMPARE(shares.size(), 9);
+    for (std::size_t k = 0; k < 9; ++k) {
+        const double expected = answered[k] > 0 ? right[k] * 100.0 / answered[k] : 0.0;
+        QCOMPARE(shares[static_cast<qsizetype>(k)], expected);
+    }
+}
+
+void TestClassWindow::mostMissedProblems()
+{
+    openClass();
+    // Every problem answered wrong, with the pupils who missed it.
+    std::map<std::pair<int, int>, std::set<QString>> missedBy;
+    for (const ClassRun& run : m_runs)
+        for (const Problem& p : run.drill.answered())
+            if (!p.answeredRight())
+                missedBy[{p.divisor, p.dividend}].insert(run.name);
+    std::vector<std::tuple<int, int, int>> expected;  // pupils (negated), divisor, dividend
+    for (const auto& [problem, pupils] : missedBy)
+        expected.emplace_back(-static_cast<int>(pupils.size()), problem.first, problem.second);
+    std::sort(expected.begin(), expected.end());
+    expected.resize(std::min<std::size_t>(expected.size(), ClassWindow::kMissedShown));
+
+    QTableWidget* missed = m_window->missed();
+    QCOMPARE(missed->rowCount(), static_cast<int>(expected.size()));
+    for (int row = 0; row < missed->rowCount(); ++row) {
+        const auto [negatedPupils, divisor, dividend] = expected[static_cast<std::size_t>(row)];
+        QCOMPARE(missed->item(row, 0)->text(), QStringLiteral("%1 ÷ %2").arg(dividend).arg(divisor));
+        QCOMPARE(missed->item(row, 1)->text(), QStringLiteral("%1 人").arg(-negatedPupils));
+        QCOMPARE(missed->item(row, 2)->text(),
+                 QStringLiteral("%1 あまり %2").arg(dividend / divisor).arg(dividend % divisor));
+    }
+}
+
+void TestClassWindow::filesNotReadWithReasons()
+{
+    openClass();
+    QTableWidget* refused = m_window->refused();
+    QCOMPARE(refused->rowCount(), 2);
+    QCOMPARE(refused->item(0, 0)->text(), QStringLiteral("broken.csv"));
+    QCOMPARE(refused->item(1, 0)->text(), QStringLiteral("empty.csv"));
+    QVERIFY(!refused->item(0, 1)->text().isEmpty());
+    QVERIFY(!refused->item(1, 1)->text().isEmpty());
+}
+
+void TestClassWindow::runSavedWhileOpenAppears()
+{
+    openClass();
+    const QAbstractItemModel& table = *m_window->sortedRuns();
+    const QList<qreal> before = m_window->chart()->shares();
+    // A new pupil saves: every answer wrong, so the chart must move too.
+    saveRun(m_folder->path(), QStringLiteral("sora"), playRun({9, 0, 0, 5}, 8, [](int) { return true; }),
+            nineOClock(30));
+    QTRY_COMPARE_WITH_TIMEOUT(table.rowCount(), 5, kLookTimeout);
+    QCOMPARE(rowTexts(table, 3), (QStringList{"ren", "2026/12/01 09:20", "20", "20", "100.0"}));
+    QCOMPARE(rowTexts(table, 4), (QStringList{"sora", "2026/12/01 09:30", "8", "0", "0.0"}));
+    QVERIFY(m_window->chart()->shares() != before);
+    // daichi saves again, over the old file: the row changes in place.
+    saveRun(m_folder->path(), QStringLiteral("daichi"), playRun({9, 0, 0, 2}, 6, [](int) { return false; }),
+            nineOClock(40));
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(table, 1), (QStringList{"daichi", "2026/12/01 09:40", "6", "6", "100.0"}),
+                              kLookTimeout);
+    QCOMPARE(table.rowCount(), 5);
+}
+
+void TestClassWindow::savedTableBytes()
+{
+    openClass();
+    m_window->table()->sortByColumn(4, Qt::DescendingOrder);
+    const QString path = m_elsewhere->filePath(QStringLiteral("class.csv"));
+    m_window->saveTable(path);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    // In the order shown, CP932, every field quoted, CR LF.
+    const std::string expected = utf8ToCp932("\"名前\",\"保存日時\",\"問題数\",\"正解数\",\"正答率\"\r\n"
+                                             "\"ren\",\"2026/12/01 09:20\",\"20\",\"20\",\"100.0\"\r\n"
+                                             "\"aoi\",\"2026/12/01 09:10\",\"12\",\"10\",\"83.3\"\r\n"
+                                             "\"daichi\",\"2026/12/01 09:05\",\"3\",\"2\",\"66.7\"\r\n"
+                                             "\"kumi2/yui\",\"2026/12/01 09:00\",\"5\",\"0\",\"0.0\"\r\n");
+    QCOMPARE(saved.readAll(), QByteArray::fromStdString(expected));
+}
+
+void TestClassWindow::onlyReadsTheFolder()
+{
+    const FolderState before = folderState(m_folder->path());
+    openClass();
+    // The looks that come by themselves, a print and a save elsewhere.
+    QSignalSpy looked(m_window.get(), &ClassWindow::shown);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_elsewhere->filePath(QStringLiteral("sheet.pdf")));
+    m_window->printSheet(printer);
+    m_window->saveTable(m_elsewhere->filePath(QStringLiteral("class.csv")));
+    // A file saved and taken away again makes two more looks.
+    const QString passing = saveRun(m_folder->path(), QStringLiteral("passing"),
+                                    playRun({9, 0, 0, 6}, 1, [](int) { return false; }), nineOClock(50));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->sortedRuns()->rowCount(), 5, kLookTimeout);
+    QVERIFY(QFile::remove(passing));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->sortedRuns()->rowCount(), 4, kLookTimeout);
+    QCOMPARE(folderState(m_folder->path()), before);
+}
+
+void TestClassWindow::printsClassSheet()
+{
+    if (const QString missing = missingPopplerTool(); !missing.isEmpty())
+        QSKIP(qPrintable(missing + QStringLiteral(" is not installed")));
+    openClass();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_elsewhere->filePath(QStringLiteral("sheet.pdf"));
+    printer.setOutputFileName(pdf);
+    m_window->printSheet(printer);
+    const QStringList lines = sheetLines(pdf);
+    const auto printed = [&lines](const QString& text) { return lines.contains(withoutSpaces(text)); };
+    QVERIFY2(printed(QStringLiteral("クラスの成績")), qPrintable(lines.join(u'\n')));
+    QVERIFY(printed(QStringLiteral("aoi 2026/12/01 09:10 12 10 83.3")));
+    QVERIFY(printed(QStringLiteral("daichi 2026/12/01 09:05 3 2 66.7")));
+    QVERIFY(printed(QStringLiteral("kumi2/yui 2026/12/01 09:00 5 0 0.0")));
+    QVERIFY(printed(QStringLiteral("ren 2026/12/01 09:20 20 20 100.0")));
+    // The bars in words, as the chart has them.
+    for (const QString& share : m_window->chart()->sharesInWords())
+        QVERIFY2(printed(share), qPrintable(share));
+    QTableWidget* missed = m_window->missed();
+    // Every problem answered wrong: aoi's two, daichi's one, yui's five.
+    QCOMPARE(missed->rowCount(), 8);
+    for (int row = 0; row < missed->rowCount(); ++row)
+        QVERIFY(printed(missed->item(row, 0)->text() + missed->item(row, 1)->text() + missed->item(row, 2)->text()));
+}
+
+void TestClassWindow::tabReachesEveryControl()
+{
+    openClass();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->findChild<QPushButton*>(QStringLiteral("openButton"))->setFocus();
+    QStringList reached{QApplication::focusWidget()->objectName()};
+    for (int k = 0; k < 6; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"openButton", "printButton", "saveButton", "classTable", "missedTable",
+                                   "refusedTable", "openButton"}));
+}
+
+void TestClassWindow::droppedFolderOpens()
+{
+    QSignalSpy shown(m_window.get(), &ClassWindow::shown);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_folder->path())});
+    // As the desktop hands a drop over: the drag comes in, then is dropped.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &drop);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
+    QCOMPARE(m_window->sortedRuns()->rowCount(), 4);
+}
+
+}  // namespace mokupita
+
+QTEST_MAIN(mokupita::TestClassWindow)
+#include "tst_class_window.moc"

@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The drill and the teacher's program together, by keys alone: the drill
+# saves three runs (one, two and three answers) into a class folder; the
+# teacher's program opens that folder and its table, saved by keys through
+# its own save button, holds three rows with the counts of the drill's files
+# and their rates; a fourth run saved while it is open appears in it.
+#   class_folder_run.sh <drill> <class program>
+# Needs Xvfb, xdotool and iconv; exits 77 (skipped) without.
+set -uo pipefail
+here=$(dirname "$0")
+source "$here/../infra/xvfb.sh"
+source "$here/drive.sh"
+# Each program gets a session bus of its own, ended afterwards, where the
+# helper for it is there.
+bus_helper=$here/../infra/session-bus.sh
+[[ -f "$bus_helper" ]] && source "$bus_helper"
+
+drill=$(realpath "${1:?drill}")
+class_program=$(realpath "${2:?class program}")
+for tool in Xvfb xdotool iconv; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "e2e: $tool is not installed (tools/setup test installs it)"
+    exit 77
+  fi
+done
+
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+  declare -F session_bus_stop >/dev/null && session_bus_stop
+  drive_cleanup
+}
+trap cleanup EXIT
+class=$work/class
+mkdir -p "$class" "$work/home" "$work/config" "$work/runtime" "$work/tables"
+chmod 700 "$work/runtime"
+
+xvfb_start 1024x768x24 || fail "Xvfb did not start"
+unset WAYLAND_DISPLAY
+declare -F session_bus_start >/dev/null && { session_bus_start || fail "no session bus"; }
+
+start() {
+  (cd "$work/home" && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$@") >>"$work/program.log" 2>&1 &
+  app_pid=$!
+}
+
+# The drill: each answer "3 あまり 1" (right or wrong), then a save as the
+# name given, in the class folder.
+drill_title='^もくぴた$'
+verdict_title='^こたえ　あわせ'
+save_title='^名前を付けて保存$'
+answer() {
+  xdotool type 3; xdotool key Return
+  xdotool type 1; xdotool key Return
+  within 30 has_window "$verdict_title" || fail "no verdict dialog opened"
+  within 10 focus_is "$(visible_window "$verdict_title")" || fail "the verdict did not get the keyboard"
+  xdotool key Return
+  within 20 has_no_window "$verdict_title" || fail "Enter did not close the verdict"
+  within 10 focus_is "$main" || fail "the keyboard did not come back to the practice window"
+}
+save_as() {
+  xdotool key Tab Tab Tab Tab Return
+  window_with_keyboard "$save_title" >/dev/null || fail "the save dialog did not open"
+  xdotool key ctrl+a
+  xdotool type "$class/$1"
+  xdotool key Return
+  within 20 has_no_window "$save_title" || fail "the save dialog did not close"
+  within 20 test -s "$class/$1.csv" || fail "the drill did not save $1.csv"
+  within 10 focus_is "$main" || fail "the keyboard did not come back after the save"
+  # Back past start over, quit and start to the quotient entry.
+  xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
+}
+# The counts of a drill file's first line: "answered right".
+drill_counts() {
+  head -n 1 "$1" | iconv -f CP932 -t UTF-8 | tr -d '\r' | sed -n 's/^"もんだい数：\([0-9]*\) せいかい数：\([0-9]*\)"$/\1 \2/p'
+}
+
+start "$drill"
+main=$(window_with_keyboard "$drill_title") || fail "the practice window did not open"
+xdotool key Return
+for pupil in aoi ren sora; do
+  answer
+  save_as "$pupil"
+done
+echo "e2e: the drill saved $(ls "$class" | tr '\n' ' ')"
+
+# The teacher's program on that folder; its table saved by its own button.
+class_title='^もくぴた　クラスの成績$'
+table_title='^一覧を保存$'
+table_rows() { iconv -f CP932 -t UTF-8 "$1" | tr -d '\r' | tail -n +2; }
+# Saves the table (Alt+S) under a name not used yet; prints the file.
+save_table() {
+  local file
+  file=$work/tables/table$(($(ls "$work/tables" | wc -l) + 1)).csv
+  xdotool key alt+s
+  window_with_keyboard "$table_title" >/dev/null || fail "the table's save dialog did not open"
+  xdotool key ctrl+a
+  xdotool type "$file"
+  xdotool key Return
+  within 20 has_no_window "$table_title" || fail "the table's save dialog did not close"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  within 20 test -s "$file" || fail "the table was not saved"
+  echo "$file"
+}
+# Saves the table until it holds $1 rows (a look may still be under way).
+table_with_rows() {
+  local file
+  for _ in $(seq 20); do
+    file=$(save_table)
+    (($(table_rows "$file" | wc -l) == $1)) && { echo "$file"; return 0; }
+    sleep 0.5
+  done
+  return 1
+}
+# Every drill file's row as the table must have it: name, counts, rate.
+expected_row() {
+  local name=$1 answered right
+  read -r answered right < <(drill_counts "$class/$name.csv")
+  awk -v n="$name" -v a="$answered" -v r="$right" 'BEGIN { printf "\"%s\",\"%s\",\"%s\",\"%.1f\"\n", n, a, r, r * 100 / a }'
+}
+check_table() {
+  local file=$1 name
+  shift
+  local got want
+  got=$(table_rows "$file" | sed 's/^\("[^"]*"\),"[^"]*",/\1,/')
+  want=$(for name in "$@"; do expected_row "$name"; done)
+  [[ "$got" == "$want" ]] || fail "the class table holds
+$got
+instead of
+$want"
+}
+
+drill_pid=$app_pid
+start "$class_program" "$class"
+class_pid=$app_pid
+window=$(window_with_keyboard "$class_title") || fail "the class window did not open"
+table=$(table_with_rows 3) || fail "the class table never held three rows"
+check_table "$table" aoi ren sora
+echo "e2e: the class table: $(table_rows "$table" | tr '\n' ' ')"
+
+# A fourth pupil saves while the class window is open.
+app_pid=$drill_pid
+xdotool windowfocus --sync "$main" 2>/dev/null
+within 10 focus_is "$main" || fail "the practice window did not get the keyboard back"
+answer
+save_as yui
+app_pid=$class_pid
+xdotool windowfocus --sync "$window" 2>/dev/null
+within 10 focus_is "$window" || fail "the class window did not get the keyboard back"
+table=$(table_with_rows 4) || fail "the fourth run did not appear in the class table"
+check_table "$table" aoi ren sora yui
+echo "e2e: after the fourth save: $(table_rows "$table" | tr '\n' ' ')"
+drive_stop "$drill_pid"
+drive_stop "$class_pid"
+app_pid=
+exit 0

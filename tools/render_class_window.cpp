@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Draws the teacher's class window off screen into a PNG file, over a class
+// folder of known runs saved by the drill's own writer:
+//   render_class_window [picture]   (default: out/windows/class-window.png)
+// tools/render-class-window builds and runs it.
+#include "ClassWindow.h"
+#include "Drill.h"
+#include "FileWriter.h"
+#include "Fonts.h"
+#include "ResultsFile.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QSortFilterProxyModel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A run of `count` problems drawn from a time of day of its own: the larger
+// divisors answered wrong more often, as a class of beginners does.
+Drill playRun(int pupil, int count)
+{
+    const TimeOfDay start{9, pupil, pupil * 7 % 60, pupil * 37 % 1000};
+    Drill run([start] { return start; });
+    run.reseed();
+    for (int k = 1; k <= count; ++k) {
+        const Problem p = run.drawNext().value();
+        const bool wrong = (p.divisor >= 7 && (k + pupil) % 3 == 0) || (p.divisor == 6 && (k + pupil) % 5 == 0)
+                           || (k + pupil) % 11 == 0;
+        const int quotient = wrong ? p.quotient + 1 : p.quotient;
+        if (run.checkAnswer(std::to_string(quotient), std::to_string(p.remainder)).kind == CheckOutcome::Kind::Right)
+            run.countRightAnswer();
+    }
+    run.drawNext();
+    return run;
+}
+
+void saveClass(const QString& folder)
+{
+    const char* const names[] = {"あおい", "いつき", "かなで", "けんた", "さくら", "しおり", "そうた",
+                                 "たくみ", "なつき", "はると", "ひなた", "みお",   "ゆうと", "りこ"};
+    int pupil = 0;
+    for (const char* name : names) {
+        ++pupil;
+        const Drill run = playRun(pupil, 15 + pupil * 7 % 30);
+        const QString path = folder + QStringLiteral("/") + QString::fromUtf8(name) + QStringLiteral(".csv");
+        writeWholeFile(path, QByteArray::fromStdString(resultsFileBytes(resultsFileLines(run))));
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(QDateTime(QDate(2026, 12, 1), QTime(10, 20 + pupil)), QFileDevice::FileModificationTime);
+    }
+    // One file that is not a run, as a class folder often holds.
+    QFile notes(folder + QStringLiteral("/メモ.csv"));
+    if (notes.open(QIODevice::WriteOnly))
+        notes.write("\xe3\x83\xa1\xe3\x83\xa2\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    QApplication::setFont(pixelFont(kPGothic, 12));
+    const QString picture =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/windows/class-window.png");
+    QDir().mkpath(QFileInfo(picture).absolutePath());
+
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "render_class_window: no temporary folder\n");
+        return 1;
+    }
+    const QString classFolder = folder.filePath(QStringLiteral("4年2組"));
+    QDir().mkpath(classFolder);
+    saveClass(classFolder);
+
+    mokupita::ClassWindow window;
+    window.resize(1100, 680);
+    QEventLoop loop;
+    QObject::connect(&window, &mokupita::ClassWindow::shown, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    window.openPaths({classFolder});
+    loop.exec();
+    window.show();
+    QCoreApplication::processEvents();
+    const QPixmap shot = window.grab();
+    if (!shot.save(picture, "PNG")) {
+        std::fprintf(stderr, "render_class_window: cannot write %s\n", qPrintable(picture));
+        return 1;
+    }
+    std::printf("%s  %d x %d, %d rows\n", qPrintable(picture), shot.width(), shot.height(),
+                window.sortedRuns()->rowCount());
+    return 0;
+}

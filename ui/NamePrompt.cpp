@@ -19,7 +19,7 @@ constexpr int kMaxNameLength = 255;
 
 }  // namespace
 
-NamePrompt::NamePrompt(QWidget* parent, const QString& initial) : QDialog(parent, kDialogFrame)
+NamePrompt::NamePrompt(QWidget* parent, const QString& initial) : QDialog(parent, kDialogFrame), m_initial(initial)
 {
     setWindowTitle(namePromptTitle());
 
@@ -87,6 +87,12 @@ void NamePrompt::placeOnDesktop()
 QString NamePrompt::name() const
 {
     return m_nameEdit->text();
+}
+
+void NamePrompt::done(int result)
+{
+    emit chosen(result == QDialog::Accepted ? name() : m_initial);
+    QDialog::done(result);
 }
 
 QString askPupilName(QWidget* parent, const QString& initial)

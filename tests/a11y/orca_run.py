@@ -330,12 +330,11 @@ class Run:
                       "then the offered name, whole and selected")
 
         heard = self.press("Enter: the results window", "Return", expect="れんしゅう")
-        # Between the name prompt and the results window the practice window
-        # is active for a moment; depending on the order in which those
-        # activations reach Orca, it says the results window's title before
-        # the box or goes straight to the box. The box, by its name, is what
-        # the pupil must hear.
-        self.in_order(heard, ["けっか　の　ないよう テキスト."], "the results window's report box, by its name")
+        self.in_order(heard, ["けっか ダイアログ.", "けっか　の　ないよう テキスト."],
+                      "the results window, then its named report box")
+        # The results window comes up before the name prompt goes: the
+        # practice window is never active in between, nor read.
+        self.check("もくぴた フレーム." not in heard, "the practice window is not read between the two windows")
         self.check(any("あまりのある わりざん の れんしゅう" in u for u in heard), "the report's first line is read")
         # A text change from the report box while Orca has nothing focused
         # (the name prompt just closed) makes Orca take the box as its focus

@@ -17,12 +17,12 @@ namespace mokupita {
 // One answered problem of a saved run, as its file holds it. Five small
 // numbers and the file's mark; the right answer follows from the problem.
 struct SavedProblem {
-    std::int16_t number = 0;            // its place in the run, 1 to 500
-    std::int8_t divisor = 0;            // 1 to 9
+    std::int16_t number = 0;  // its place in the run, 1 to 500
+    std::int8_t divisor = 0;  // 1 to 9
     std::int16_t dividend = 0;
     std::int16_t enteredQuotient = -1;  // -1: nothing entered
     std::int16_t enteredRemainder = -1;
-    bool right = false;                 // the file's mark, ○
+    bool right = false;  // the file's mark, ○
     std::int16_t quotient() const { return static_cast<std::int16_t>(dividend / divisor); }
     std::int16_t remainder() const { return static_cast<std::int16_t>(dividend % divisor); }
     friend bool operator==(const SavedProblem&, const SavedProblem&) = default;
@@ -48,16 +48,16 @@ std::variant<SavedRun, RefusedFile> parseRunFile(std::string_view bytes);
 // One run as the class table shows it.
 struct PupilRun {
     std::filesystem::path path;
-    std::string pupil;               // file name without ".csv", "folder/name" one level down
-    std::int64_t savedAtSeconds = 0; // the file's modification time, seconds since the epoch
-    std::uintmax_t size = 0;         // with the time, what tells a changed file
+    std::string pupil;                // file name without ".csv", "folder/name" one level down
+    std::int64_t savedAtSeconds = 0;  // the file's modification time, seconds since the epoch
+    std::uintmax_t size = 0;          // with the time, what tells a changed file
     SavedRun run;
 };
 
 // One *.csv file of a class folder, before it is read.
 struct FolderEntry {
     std::filesystem::path path;
-    std::string shownName;           // "name" or "folder/name", without ".csv"
+    std::string shownName;  // "name" or "folder/name", without ".csv"
     std::int64_t savedAtSeconds = 0;
     std::uintmax_t size = 0;
 };

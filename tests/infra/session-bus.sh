@@ -50,25 +50,35 @@ session_bus_start() {
   return 0
 }
 
-# The processes of the bus's session, the bus first.
+# The processes of the session $1, from /proc (procps need not be
+# installed): a session's id is the sixth field of a process's stat, counted
+# after the command's name in parentheses, which may hold spaces. Read with
+# builtins only, for it looks at every process of the machine.
 _session_bus_members() {
-  local sid=$1
-  ps -e -o pid=,sid= | awk -v sid="$sid" '$2 == sid { print $1 }' | sort -n
+  local sid=$1 proc stat session
+  for proc in /proc/[0-9]*; do
+    read -r stat 2>/dev/null <"$proc/stat" || continue
+    stat=${stat##*) }
+    read -r _ _ _ session _ <<<"$stat"
+    [[ "$session" == "$sid" ]] && echo "${proc#/proc/}"
+  done
 }
 
 session_bus_stop() {
   if [[ -n "${SESSION_BUS_PID:-}" ]]; then
-    local members pid i
-    # The id names a session only while its leader is the bus (never
-    # reused for another before the bus has ended and been reaped).
-    if [[ "$(ps -o sid= -p "$SESSION_BUS_PID" 2>/dev/null | tr -d ' ')" == "$SESSION_BUS_PID" ]]; then
-      members=$(_session_bus_members "$SESSION_BUS_PID")
+    local members pid i alive
+    members=$(_session_bus_members "$SESSION_BUS_PID")
+    # The id names the bus's session only while the bus leads it: a bus that
+    # ended already took its session with it, and the id may be another's.
+    if grep -qxF "$SESSION_BUS_PID" <<<"$members"; then
       for pid in $members; do kill "$pid" 2>/dev/null || true; done
       for ((i = 0; i < 50; i++)); do
-        [[ -z "$(_session_bus_members "$SESSION_BUS_PID")" ]] && break
+        alive=
+        for pid in $members; do kill -0 "$pid" 2>/dev/null && alive=1; done
+        [[ -z "$alive" ]] && break
         sleep 0.1
       done
-      for pid in $(_session_bus_members "$SESSION_BUS_PID"); do kill -9 "$pid" 2>/dev/null || true; done
+      for pid in $members; do kill -9 "$pid" 2>/dev/null || true; done
     fi
     SESSION_BUS_PID=
   fi

@@ -21,7 +21,7 @@ constexpr int kMaxNameLength = 255;
 
 }  // namespace
 
-NamePrompt::NamePrompt(QWidget* parent, const QString& initial) : QDialog(parent, kDialogFrame)
+NamePrompt::NamePrompt(QWidget* parent, const QString& initial) : QDialog(parent, kDialogFrame), m_initial(initial)
 {
     setWindowTitle(Words::kNamePromptTitle);
 
@@ -89,6 +89,12 @@ void NamePrompt::placeOnDesktop()
 QString NamePrompt::name() const
 {
     return m_nameEdit->text();
+}
+
+void NamePrompt::done(int result)
+{
+    emit chosen(result == QDialog::Accepted ? name() : m_initial);
+    QDialog::done(result);
 }
 
 QString askPupilName(QWidget* parent, const QString& initial)

@@ -21,6 +21,15 @@ public:
     // The name as it stands in the entry.
     QString name() const;
 
+    // Closes the box as QDialog does, after telling what it gives.
+    void done(int result) override;
+
+signals:
+    // The name the box gives (as askPupilName returns it), told while the box
+    // is still open: a window opened from here comes up before the box goes,
+    // so that the window under the box is not activated in between.
+    void chosen(const QString& name);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -33,6 +42,7 @@ private:
     QLineEdit* m_nameEdit = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
+    QString m_initial;
     bool m_offeredSelected = false;
 };
 

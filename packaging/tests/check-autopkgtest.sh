@@ -6,12 +6,7 @@
 #   check-autopkgtest.sh <folder holding the package (tools/package)> <output folder>
 set -euo pipefail
 folder=$1 output=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-one() {
-  local found=("$folder"/$1)
-  ((${#found[@]} == 1)) && [[ -f "${found[0]}" ]] || fail "expected one $1 in $folder"
-  echo "${found[0]}"
-}
+source "$(dirname "$0")/package-folder.sh"
 deb=$(one "mokupita_*.deb")
 dsc=$(one "*.dsc")
 rm -rf "$output"

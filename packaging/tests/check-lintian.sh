@@ -10,12 +10,7 @@
 #   check-lintian.sh <folder holding the package (tools/package)>
 set -euo pipefail
 folder=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
-one() {
-  local found=("$folder"/$1)
-  ((${#found[@]} == 1)) && [[ -f "${found[0]}" ]] || fail "expected one $1 in $folder"
-  echo "${found[0]}"
-}
+source "$(dirname "$0")/package-folder.sh"
 deb=$(one "mokupita_*.deb")
 dbgsym=$(one "mokupita-dbgsym_*.deb")
 dsc=$(one "*.dsc")

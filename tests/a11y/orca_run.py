@@ -27,6 +27,8 @@ import subprocess
 import sys
 import time
 
+from keyed_run import KeyedRun
+
 PROGRAM, OUT, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
 TRANSCRIPT = os.path.join(OUT, "orca-transcript.txt")
 DEBUG_LOG = os.path.join(OUT, "orca-debug.log")
@@ -105,19 +107,11 @@ def environment():
     return env
 
 
-class Run:
+class Run(KeyedRun):
     def __init__(self):
-        self.env = environment()
+        super().__init__("orca", TRANSCRIPT, 100, environment())
         self.log = OrcaLog(os.path.join(WORK, "orca.typescript"))
         self.mark = 0
-        self.transcript = []
-        self.failures = []
-        self.processes = []
-
-    def spawn(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
-        self.processes.append(process)
-        return process
 
     def start(self):
         ready = os.path.join(WORK, "openbox-ready")
@@ -151,57 +145,21 @@ class Run:
             return time.monotonic() - self.log.changed >= QUIET
         return self.until(silent, BOUND)
 
-    def keys(self, *keys):
-        subprocess.run(["xdotool", "key", "--delay", "100", *keys], env=self.env, check=True)
-
-    def type(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "100", text], env=self.env, check=True)
-
     def step(self, title):
         heard = self.log.spoken(self.mark)
         self.mark = len(self.log.lines)
-        self.transcript.append("")
-        self.transcript.append("== " + title)
-        self.transcript.extend("  " + said for said in heard)
-        print("orca: " + title)
-        for said in heard:
-            print("orca:   「%s」" % said)
-        return heard
+        return super().step(title, heard)
 
-    def abort(self, why):
-        self.failures.append(why)
-        self.finish()
+    def shown(self, line):
+        return "「%s」" % line
 
-    def finish(self):
+    def write_outputs(self):
         self.log.read()
         with open(DEBUG_LOG, "w", encoding="utf-8") as out:
             out.write("\n".join(self.log.lines) + "\n")
-        with open(TRANSCRIPT, "w", encoding="utf-8") as out:
-            out.write("\n".join(self.transcript) + "\n")
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        print("orca: transcript %s, Orca's debug log %s" % (TRANSCRIPT, DEBUG_LOG))
-        if self.failures:
-            print("orca: %d check(s) failed:" % len(self.failures))
-            for failure in self.failures:
-                print("orca:   " + failure)
-            sys.exit(1)
-        sys.exit(0)
+        self.say("transcript %s, Orca's debug log %s" % (TRANSCRIPT, DEBUG_LOG))
 
     # --- checks
-
-    def check(self, ok, what):
-        line = ("ok      " if ok else "FAILED  ") + what
-        self.transcript.append("  " + line)
-        print("orca:   " + line)
-        if not ok:
-            self.failures.append(what)
 
     def in_order(self, heard, expected, what):
         """Each of `expected` was spoken, whole, in this order."""
@@ -330,12 +288,11 @@ class Run:
                       "then the offered name, whole and selected")
 
         heard = self.press("Enter: the results window", "Return", expect="れんしゅう")
-        # Between the name prompt and the results window the practice window
-        # is active for a moment; depending on the order in which those
-        # activations reach Orca, it says the results window's title before
-        # the box or goes straight to the box. The box, by its name, is what
-        # the pupil must hear.
-        self.in_order(heard, ["けっか　の　ないよう テキスト."], "the results window's report box, by its name")
+        self.in_order(heard, ["けっか ダイアログ.", "けっか　の　ないよう テキスト."],
+                      "the results window, then its named report box")
+        # The results window comes up before the name prompt goes: the
+        # practice window is never active in between, nor read.
+        self.check("もくぴた フレーム." not in heard, "the practice window is not read between the two windows")
         self.check(any("あまりのある わりざん の れんしゅう" in u for u in heard), "the report's first line is read")
         # A text change from the report box while Orca has nothing focused
         # (the name prompt just closed) makes Orca take the box as its focus

@@ -14,10 +14,14 @@
 # process namespace of their own, so that Orca sees no other Orca of the
 # machine and everything of this run ends with it; the X server runs outside,
 # from tests/infra/xvfb.sh, so that its display lock names a process the other X
-# servers of the machine can see.
+# servers of the machine can see. The session bus is the one place where this
+# run does not use tests/infra/session-bus.sh: it must be inside the
+# namespace, and dbus-run-session there ends it with the namespace's first
+# process.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../infra/xvfb.sh"
+source "$here/../infra/need-tools.sh"
 
 program=${1:?program}
 out=${2:?output folder}
@@ -26,9 +30,7 @@ skip() {
   echo "orca: $*"
   exit 77
 }
-for tool in Xvfb xdotool dbus-run-session dbus-daemon orca openbox speech-dispatcher script unshare; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed (tools/setup test installs it)"
-done
+need_tools Xvfb xdotool dbus-run-session dbus-daemon orca openbox speech-dispatcher script unshare
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || skip "at-spi2-core is not installed (tools/setup test installs it)"
 [[ -x /usr/lib/speech-dispatcher-modules/sd_dummy ]] || skip "speech-dispatcher has no dummy output module"
 python=/usr/bin/python3

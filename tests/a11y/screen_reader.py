@@ -31,6 +31,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
+from keyed_run import KeyedRun  # noqa: E402
 
 PROGRAM, TRANSCRIPT = sys.argv[1], sys.argv[2]
 
@@ -172,11 +173,10 @@ class Listener:
             self.say("changed: %s (%s)" % (spoken(source), role(source)))
 
 
-class Run:
+class Run(KeyedRun):
     def __init__(self):
+        super().__init__("a11y", TRANSCRIPT, 50)
         self.listener = Listener()
-        self.failures = []
-        self.transcript = []
         self.mark = 0
         self.program = None
         self.app = None
@@ -185,7 +185,7 @@ class Run:
     # --- the program and its windows
 
     def start(self, log):
-        self.program = subprocess.Popen([PROGRAM], stdout=log, stderr=subprocess.STDOUT)
+        self.program = self.spawn([PROGRAM], stdout=log, stderr=subprocess.STDOUT)
 
         def registered():
             desktop = pyatspi.Registry.getDesktop(0)
@@ -232,12 +232,6 @@ class Run:
         text = interface(obj, "queryText")
         return int(text.getText(0, -1) if text is not None else obj.name.split(" ")[1])
 
-    def keys(self, *keys):
-        subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
-
-    def type(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
-
     def give_keyboard(self):
         # No window manager runs on this display to give the new window the
         # keyboard; do its part.
@@ -271,22 +265,9 @@ class Run:
 
     def step(self, title):
         self.settle()
-        self.transcript.append("")
-        self.transcript.append("== " + title)
         heard = self.listener.heard[self.mark:]
         self.mark = len(self.listener.heard)
-        self.transcript.extend("  " + line for line in heard)
-        print("a11y: " + title)
-        for line in heard:
-            print("a11y:   " + line)
-        return heard
-
-    def check(self, ok, what):
-        line = ("ok      " if ok else "FAILED  ") + what
-        self.transcript.append("  " + line)
-        print("a11y:   " + line)
-        if not ok:
-            self.failures.append(what)
+        return super().step(title, heard)
 
     def tree(self, root=None):
         return [spoken(o) for o in descendants(root or self.window) if showing(o)]
@@ -300,31 +281,14 @@ class Run:
             state = "" if showing(obj) else " [hidden]"
             self.transcript.append("     %s (%s)%s" % (spoken(obj) or "<no name>", role(obj), state))
 
-    def abort(self, why):
-        self.failures.append(why)
-        self.finish()
-
-    def finish(self):
+    def write_outputs(self):
         self.transcript.append("")
         self.transcript.append("== events received")
         self.transcript.extend("  " + line for line in self.listener.events)
-        with open(TRANSCRIPT, "w", encoding="utf-8") as out:
-            out.write("\n".join(self.transcript) + "\n")
-        if self.program is not None and self.program.poll() is None:
-            self.program.terminate()
-            try:
-                self.program.wait(10)
-            except subprocess.TimeoutExpired:
-                self.program.kill()
-                self.program.wait()
-        print("a11y: transcript %s" % TRANSCRIPT)
-        if self.failures:
-            print("a11y: %d check(s) failed:" % len(self.failures))
-            for failure in self.failures:
-                print("a11y:   " + failure)
-            sys.exit(1)
-        print("a11y: everything a screen reader needs was read")
-        sys.exit(0)
+        self.say("transcript %s" % TRANSCRIPT)
+
+    def passed(self):
+        self.say("everything a screen reader needs was read")
 
     # --- the run
 

@@ -6,10 +6,14 @@
 # wrong answer by keys. What the reader would say at each step lands in
 # a11y-transcript.txt of the output folder.
 #   screen_reader_run.sh <program> <output folder>
+# The session bus (tests/infra/session-bus.sh) ends with the run, and with it
+# the accessibility bus it started.
 # Exits 77 (skipped) when a tool is missing or no session bus will start.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../infra/xvfb.sh"
+source "$here/../infra/session-bus.sh"
+source "$here/../infra/need-tools.sh"
 
 program=${1:?program}
 out=${2:?output folder}
@@ -18,9 +22,7 @@ skip() {
   echo "a11y: $*"
   exit 77
 }
-for tool in Xvfb xdotool dbus-run-session dbus-daemon; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed (tools/setup test installs it)"
-done
+need_tools Xvfb xdotool dbus-daemon
 # The session bus starts the accessibility bus on demand, from at-spi2-core.
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || skip "at-spi2-core is not installed (tools/setup test installs it)"
 # pyatspi is a package of the system's Python, whatever python3 is first on PATH.
@@ -30,6 +32,7 @@ python=/usr/bin/python3
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 cleanup() {
+  session_bus_stop
   xvfb_stop
   rm -rf "$work"
 }
@@ -40,14 +43,14 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-dbus-run-session -- true 2>"$work/bus.log" || skip "no D-Bus session bus will start: $(cat "$work/bus.log")"
+session_bus_start 2>"$work/bus.log" || skip "no D-Bus session bus will start: $(cat "$work/bus.log")"
 
 xvfb_start 1024x768x24 || { echo "a11y: Xvfb did not start"; exit 1; }
 export QT_QPA_PLATFORM=xcb
 echo "a11y: display $DISPLAY"
 
 mkdir -p "$out"
-dbus-run-session -- "$python" "$here/screen_reader.py" "$program" "$out/a11y-transcript.txt" 2>"$work/session.log"
+"$python" "$here/screen_reader.py" "$program" "$out/a11y-transcript.txt" 2>"$work/session.log"
 status=$?
 if [[ $status -ne 0 ]]; then
   echo "--- session bus and program output"

@@ -1,9 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the end-to-end scripts share to drive the program on a private X
-# display with xdotool. Source it from a bash script after tests/infra/xvfb.sh;
-# the script sets $work (its scratch folder) and $app_pid (the program's
-# process id, empty while none runs) and calls drive_cleanup from its EXIT
-# trap.
+# display with xdotool. Source it from a bash script; the script sets $work
+# (its scratch folder) and $app_pid (the program's process id, empty while
+# none runs), calls drive_start_display before it starts the program and
+# drive_cleanup from its EXIT trap.
+_drive_infra=$(cd "$(dirname "${BASH_SOURCE[0]}")/../infra" && pwd)
+source "$_drive_infra/xvfb.sh"
+source "$_drive_infra/session-bus.sh"
+source "$_drive_infra/need-tools.sh"
 
 # Ends the process $1 (if it still runs) and reaps it.
 drive_stop() {
@@ -20,6 +24,7 @@ drive_stop() {
 drive_cleanup() {
   drive_stop "${app_pid:-}"
   app_pid=
+  session_bus_stop
   xvfb_stop
   [[ -n "${work:-}" ]] && rm -rf "$work"
 }
@@ -37,6 +42,17 @@ fail() {
     cat "$XVFB_LOG"
   fi
   exit 1
+}
+
+# A private X display and a session bus of the run's own, as a desktop gives
+# a program both; what the program then starts inherits DISPLAY and
+# DBUS_SESSION_BUS_ADDRESS.
+drive_start_display() {
+  xvfb_start 1024x768x24 || fail "Xvfb did not start"
+  session_bus_start || fail "no session bus would start"
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  echo "e2e: display $DISPLAY"
 }
 
 # Runs "$@" every tenth of a second until it succeeds, for at most $1 seconds.

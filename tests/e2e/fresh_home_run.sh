@@ -15,20 +15,15 @@
 #   fresh_home_run.sh <program> <output folder>
 # Prints on the CUPS sandbox named by CUPS_SERVER, whose queue keeps each job
 # in MOKUPITA_CAPTURE_DIR (the CTest fixture cups_default sets both).
-# Needs Xvfb, xdotool, iconv and pdftotext; exits 77 (skipped) without.
+# The program gets a session bus of its own, as on a desktop.
+# Needs Xvfb, xdotool, dbus-daemon, iconv and pdftotext; exits 77 (skipped)
+# without.
 set -uo pipefail
-here=$(dirname "$0")
-source "$here/../infra/xvfb.sh"
-source "$here/drive.sh"
+source "$(dirname "$0")/drive.sh"
 
 program=$(realpath "${1:?program}")
 out=${2:?output folder}
-for tool in Xvfb xdotool iconv pdftotext; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "e2e: $tool is not installed (tools/setup test installs it)"
-    exit 77
-  fi
-done
+need_tools Xvfb xdotool dbus-daemon iconv pdftotext
 if [[ -z "${CUPS_SERVER:-}" || ! -d "${MOKUPITA_CAPTURE_DIR:-}" ]]; then
   echo "e2e: no CUPS sandbox: start one with tests/infra/cups-sandbox and set CUPS_SERVER and MOKUPITA_CAPTURE_DIR"
   exit 1
@@ -54,13 +49,12 @@ results_file=$pupil_home/kekka.csv
 everything() { find "$pupil_home" "$config" "$data" -mindepth 1 | LC_ALL=C sort; }
 everything >"$work/before"
 
-xvfb_start 1024x768x24 || fail "Xvfb did not start"
-unset WAYLAND_DISPLAY
-echo "e2e: display $DISPLAY"
+drive_start_display
 
-# Only the program sees the fresh home; the tools driving it keep theirs.
+# Only the program sees the fresh home; the tools driving it, and the session
+# bus, keep theirs.
 (cd "$pupil_home" && exec env HOME="$pupil_home" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$data" \
-  XDG_RUNTIME_DIR="$runtime" TMPDIR="$scratch" QT_QPA_PLATFORM=xcb "$program") >"$work/program.log" 2>&1 &
+  XDG_RUNTIME_DIR="$runtime" TMPDIR="$scratch" "$program") >"$work/program.log" 2>&1 &
 app_pid=$!
 
 main_title='^もくぴた$'

@@ -10,19 +10,15 @@
 # remainder 1, is almost always wrong, so it shows the wrong-answer dialog
 # over the practice window: docs/screenshots/screen-wrong-answer.png is made
 # this way.
-# Needs Xvfb, xdotool and ImageMagick's import; exits 77 (skipped) without.
+# The program gets a session bus of its own, as on a desktop.
+# Needs Xvfb, xdotool, dbus-daemon and ImageMagick's import; exits 77
+# (skipped) without.
 set -uo pipefail
-source "$(dirname "$0")/../infra/xvfb.sh"
 source "$(dirname "$0")/drive.sh"
 
 program=${1:?program}
 out=${2:?output folder}
-for tool in Xvfb xdotool import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "e2e: $tool is not installed (tools/setup test installs it)"
-    exit 77
-  fi
-done
+need_tools Xvfb xdotool dbus-daemon import
 mkdir -p "$out"
 shot="$out/${3:-e2e-verdict.png}"
 rm -f "$shot"
@@ -34,11 +30,9 @@ app_pid=
 
 trap drive_cleanup EXIT
 
-# A display of our own that no other server can take while we use it.
-xvfb_start 1024x768x24 || fail "Xvfb did not start"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-echo "e2e: display $DISPLAY"
+# A display of our own that no other server can take while we use it, and a
+# session bus.
+drive_start_display
 
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
@@ -47,12 +41,7 @@ main_title='^もくぴた$'
 verdict_title='^こたえ　あわせ'
 quit_title='^確認$'
 
-within 30 has_window "$main_title" || fail "the practice window did not open"
-main=$(visible_window "$main_title")
-# There is no window manager on this display to give the new window the
-# keyboard; do its part.
-xdotool windowfocus --sync "$main" || fail "cannot give the practice window the keyboard"
-within 10 focus_is "$main" || fail "the practice window did not get the keyboard"
+main=$(window_with_keyboard "$main_title") || fail "the practice window did not open or get the keyboard"
 
 xdotool key Return       # the start button has the focus
 xdotool type 3           # the quotient
@@ -75,12 +64,8 @@ within 10 focus_is "$main" || fail "the keyboard did not come back to the practi
 xdotool key Tab Tab Return
 within 20 has_window "$quit_title" || fail "the quit question did not open"
 question=$(visible_window "$quit_title")
+# The program itself gives its modal question the keyboard.
 within 10 focus_is "$question" || fail "the quit question did not get the keyboard"
 xdotool key Return       # Yes is the default answer
-
-within 20 program_gone || fail "the program did not end after Yes"
-wait "$app_pid"
-status=$?
-app_pid=
-[[ $status -eq 0 ]] || fail "the program ended with status $status"
+ended_with_status_0
 echo "e2e: the program ended with status 0"

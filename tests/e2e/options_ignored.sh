@@ -10,20 +10,14 @@
 # the window's place, its size and its class (WM_CLASS); a start drawn
 # differently leaves its picture and the difference in the output folder.
 # Each start ends with the quit button.
-# Needs Xvfb, xdotool and ImageMagick; exits 77 (skipped) without.
+# Needs Xvfb, xdotool, dbus-daemon and ImageMagick; exits 77 (skipped)
+# without.
 set -uo pipefail
-here=$(dirname "$0")
-source "$here/../infra/xvfb.sh"
-source "$here/drive.sh"
+source "$(dirname "$0")/drive.sh"
 
 program=$(realpath "${1:?program}")
 out=${2:?output folder}
-for tool in Xvfb xdotool import compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "e2e: $tool is not installed (tools/setup test installs it)"
-    exit 77
-  fi
-done
+need_tools Xvfb xdotool dbus-daemon import compare
 mkdir -p "$out"
 rm -f "$out"/e2e-options-*.png
 
@@ -39,10 +33,7 @@ QPushButton { background-color: yellow; color: red; }
 QWidget { background-color: #ffc0c0; }
 QSS
 
-xvfb_start 1024x768x24 || fail "Xvfb did not start"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-echo "e2e: display $DISPLAY"
+drive_start_display
 
 main_title='^もくぴた$'
 quit_title='^確認$'

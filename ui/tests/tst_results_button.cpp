@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <memory>
 
 using namespace mokupita;
@@ -52,6 +53,29 @@ void typeNameAndPressOk(NamePrompt* prompt)
     nameEdit(prompt)->setText(QStringLiteral("はなこ"));
     QTest::keyClick(nameEdit(prompt), Qt::Key_Return);
 }
+
+// Whether a name prompt was still on screen each time a results window was
+// shown, for as long as it lives.
+class ResultsShownOver : public QObject {
+public:
+    ResultsShownOver() { qApp->installEventFilter(this); }
+    ~ResultsShownOver() override { qApp->removeEventFilter(this); }
+    ResultsShownOver(const ResultsShownOver&) = delete;
+    ResultsShownOver& operator=(const ResultsShownOver&) = delete;
+
+    QList<bool> promptOnScreen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<ResultsWindow*>(watched)) {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            promptOnScreen << std::any_of(windows.begin(), windows.end(),
+                                          [](QWidget* w) { return qobject_cast<NamePrompt*>(w) && w->isVisible(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -175,6 +199,30 @@ private slots:
         QVERIFY(opened.shown);
         const QString name = edited ? QStringLiteral("はなこ") : host;
         QCOMPARE(opened.lines.value(0), QStringLiteral("    あまりのある わりざん の れんしゅう　[%1 ]").arg(name));
+    }
+
+    // The results window comes up over the name prompt, and the prompt goes
+    // only then, however it is answered: had the prompt gone first, the
+    // practice window would be active for a moment in between, and a screen
+    // reader would say the results window's title or not, by the order of
+    // the two activations.
+    void resultsWindowOpensBeforeThePromptGoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter keeps the name") << int(Qt::Key_Return);
+        QTest::newRow("Esc gives the offered name") << int(Qt::Key_Escape);
+    }
+
+    void resultsWindowOpensBeforeThePromptGoes()
+    {
+        QFETCH(int, key);
+        m_fixture->playTwoAnswersByKeys();
+        ResultsShownOver shown;
+        const Opened opened =
+            openResults([&](NamePrompt* prompt) { QTest::keyClick(nameEdit(prompt), Qt::Key(key)); });
+        QVERIFY(opened.shown);
+        QCOMPARE(shown.promptOnScreen, QList<bool>{true});
+        QCOMPARE(opened.lines, twoAnswersReport(systemComputerName()));
     }
 
     // On this machine, as on any school computer, the system has a name:

@@ -6,7 +6,7 @@
 # in another time zone, in the Estonian locale in place of C.UTF-8, and with
 # umask 0002.
 #
-#   tools/check-reproducible [folder for the two packages]
+#   packaging/tests/check-reproducible.sh [folder for the two packages]
 #
 # Both builds run on this machine with `dpkg-buildpackage -us -uc -b` (as
 # many compilers at once as there are processors), so the build dependencies
@@ -15,9 +15,9 @@
 # package build of tools/package runs them. On a difference, reprotest shows
 # it with diffoscope when that is installed (apt-get install diffoscope).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 started=$SECONDS
-die() { echo "check-reproducible: $*" >&2; exit 1; }
+die() { echo "check-reproducible.sh: $*" >&2; exit 1; }
 for tool in reprotest faketime dpkg-buildpackage dh git localedef; do
   command -v "$tool" >/dev/null || die "$tool is missing: run tools/setup test"
 done
@@ -52,4 +52,4 @@ reprotest --verbosity 1 --store-dir "$store" \
   --source-root "$work/mokupita" \
   "DEB_BUILD_OPTIONS='nocheck parallel=$(nproc)' dpkg-buildpackage -us -uc -b" "../*.deb" \
   -- null
-echo "check-reproducible: the .deb files of $commit are the same in both builds ($((SECONDS - started)) s)"
+echo "check-reproducible.sh: the .deb files of $commit are the same in both builds ($((SECONDS - started)) s)"

@@ -5,7 +5,7 @@
 # package installed. Passes when the window "もくぴた" shows on a virtual
 # screen. Takes minutes: it downloads a base system and the Qt libraries.
 #
-#   tools/check-deb-on-fresh-debian [mokupita_<version>_<arch>.deb]
+#   packaging/tests/check-fresh-debian.sh [mokupita_<version>_<arch>.deb]
 #
 # Without a package it builds one with tools/package (in a clean chroot) into
 # package/ of $BUILD_DIR, or of build/. Runs as root; needs debootstrap, xvfb
@@ -13,12 +13,12 @@
 # one this machine's apt uses); KEEP=1 keeps the fresh system's folder; SHOT=<file.png>
 # saves a screenshot of the window.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/infra/xvfb.sh"
-source "$root/tools/debian-mirror.sh"
+source "$root/packaging/debian-mirror.sh"
 started=$SECONDS
 say() { printf '[%4ds] %s\n' $((SECONDS - started)) "$*"; }
-die() { echo "check-deb-on-fresh-debian: $*" >&2; exit 1; }
+die() { echo "check-fresh-debian.sh: $*" >&2; exit 1; }
 
 [[ $(id -u) -eq 0 ]] || die "needs root (debootstrap and chroot)"
 for tool in debootstrap Xvfb xdotool dpkg-deb; do
@@ -46,11 +46,26 @@ say "mirror: $mirror${security:+, security: $security}"
 target=$(mktemp -d /tmp/fresh-bookworm.XXXXXX)
 chmod 755 "$target"  # it becomes /, which every user must be able to enter
 app_pid=''
+# Every process that runs inside the fresh system (the program, its session
+# bus): those whose root folder is the fresh system's.
+fresh_processes() {
+  local proc
+  for proc in /proc/[0-9]*; do
+    [[ "$(readlink "$proc/root" 2>/dev/null)" == "$target" ]] && echo "${proc#/proc/}"
+  done
+}
+end_fresh_processes() {
+  local pid
+  for pid in $(fresh_processes); do kill "$pid" 2>/dev/null || true; done
+  for _ in $(seq 50); do [[ -z "$(fresh_processes)" ]] && break; sleep 0.1; done
+  for pid in $(fresh_processes); do kill -9 "$pid" 2>/dev/null || true; done
+}
 cleanup() {
   if [[ -n "$app_pid" ]]; then
     kill "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
   fi
+  end_fresh_processes
   xvfb_stop
   for m in proc dev; do
     mountpoint -q "$target/$m" && umount -l "$target/$m"
@@ -90,6 +105,10 @@ in_fresh apt-get install -y -q /tmp/mokupita.deb >"$target/tmp/install.log" 2>&1
   || { tail -n 30 "$target/tmp/install.log" >&2; die "the package did not install"; }
 grep -E '^(Need to get|After this operation)' "$target/tmp/install.log" || true
 say "installed"
+# Every desktop session has a session bus; the package itself does not bring
+# one. Installed after it, so that what the package pulls in is its own.
+in_fresh apt-get install -y -q dbus-daemon >"$target/tmp/install-bus.log" 2>&1 \
+  || { tail -n 30 "$target/tmp/install-bus.log" >&2; die "dbus-daemon did not install"; }
 
 # --- started from the desktop menu -----------------------------------------
 entry=$(grep -l '^Exec=.*mokupita' "$target"/usr/share/applications/*.desktop | head -n 1) \
@@ -102,8 +121,9 @@ xvfb_start 1024x768x24 || die "Xvfb did not start"
 display=$DISPLAY
 
 # The chroot shares this machine's network namespace, so the program reaches
-# the virtual screen by its abstract socket.
-"${as_pupil[@]}" DISPLAY="$display" /bin/sh -c "exec $command_line" >"$target/tmp/run.log" 2>&1 &
+# the virtual screen by its abstract socket. It runs in a session bus of its
+# own (dbus-run-session), as in a desktop session; the bus ends with it.
+"${as_pupil[@]}" DISPLAY="$display" dbus-run-session -- /bin/sh -c "exec $command_line" >"$target/tmp/run.log" 2>&1 &
 app_pid=$!
 launched=$SECONDS
 window=$(LC_ALL=C.UTF-8 DISPLAY=$display timeout 60 \
@@ -122,4 +142,5 @@ fi
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=''
+end_fresh_processes
 say "passed: the package installs on a fresh Debian 12 and starts from its menu entry"

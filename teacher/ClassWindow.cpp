@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mokupita {
@@ -87,9 +88,9 @@ QString pathText(const std::filesystem::path& path)
 
 }  // namespace
 
-ClassWindow::ClassWindow(QWidget* parent)
+ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidget* parent)
     : QWidget(parent),
-      m_folder(new WatchedFolder(this)),
+      m_folder(new WatchedFolder(std::move(changeEvents), this)),
       m_runs(new ClassTableModel(this)),
       m_sorted(new QSortFilterProxyModel(this)),
       m_open(button(kOpenButtonCaption, "openButton", this)),

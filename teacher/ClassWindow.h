@@ -7,11 +7,13 @@
 #include "ClassSheet.h"
 #include "FolderLook.h"
 
+#include <QFileSystemWatcher>
 #include <QStringList>
 #include <QWidget>
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -35,7 +37,11 @@ public:
     // The problems most often wrong that the window lists.
     static constexpr std::size_t kMissedShown = 10;
 
-    explicit ClassWindow(QWidget* parent = nullptr);
+    // The folder opened is watched through `changeEvents` (the desktop's
+    // file system watcher); without one, new runs show through the window's
+    // own looks again alone.
+    explicit ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents = std::make_unique<QFileSystemWatcher>(),
+                         QWidget* parent = nullptr);
     ~ClassWindow() override;
 
     // Reads these folders or files in place of what was open.

@@ -5,6 +5,8 @@
 #include <QPromise>
 #include <QtConcurrent>
 
+#include <utility>
+
 namespace mokupita {
 
 namespace {
@@ -15,14 +17,16 @@ constexpr std::chrono::milliseconds kSettleTime{150};
 
 }  // namespace
 
-WatchedFolder::WatchedFolder(QObject* parent) : QObject(parent)
+WatchedFolder::WatchedFolder(std::unique_ptr<QFileSystemWatcher> changeEvents, QObject* parent)
+    : QObject(parent), m_watcher(std::move(changeEvents))
 {
     m_poll.setInterval(kPollInterval);
     connect(&m_poll, &QTimer::timeout, this, &WatchedFolder::lookAgain);
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleTime);
     connect(&m_settle, &QTimer::timeout, this, &WatchedFolder::lookAgain);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_settle.start(); });
+    if (m_watcher)
+        connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] { m_settle.start(); });
     connect(&m_look, &QFutureWatcher<std::shared_ptr<FolderLook>>::finished, this, &WatchedFolder::lookDone);
     connect(&m_look, &QFutureWatcher<std::shared_ptr<FolderLook>>::progressValueChanged, this, [this](int done) {
         if (m_firstLook && m_lookGeneration == m_generation)
@@ -97,6 +101,8 @@ void WatchedFolder::watchFolders()
     // was found in: what the last look already listed, so that nothing is
     // listed again on the window's thread. A new empty subfolder is not
     // watched; the timer finds what is saved into it.
+    if (!m_watcher)
+        return;
     QStringList folders;
     for (const QString& path : m_paths) {
         const QFileInfo info(path);
@@ -106,13 +112,13 @@ void WatchedFolder::watchFolders()
         folders << QString::fromStdString(path.parent_path().string());
     folders.removeDuplicates();
     folders.sort();
-    QStringList watched = m_watcher.directories();
+    QStringList watched = m_watcher->directories();
     watched.sort();
     if (watched == folders)
         return;
     if (!watched.isEmpty())
-        m_watcher.removePaths(watched);
-    m_watcher.addPaths(folders);
+        m_watcher->removePaths(watched);
+    m_watcher->addPaths(folders);
 }
 
 }  // namespace mokupita

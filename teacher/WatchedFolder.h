@@ -4,7 +4,8 @@
 // look at the folder runs on a worker thread; only what is new, changed or
 // gone since the last look is read and handed over. A look starts when the
 // desktop reports a change in a watched folder, and every kPollInterval as
-// well, since a network mount reports none.
+// well, since a network mount reports none (nor does a folder opened without
+// a watcher for the desktop's change events).
 #include "FolderLook.h"
 
 #include <QFileSystemWatcher>
@@ -28,7 +29,10 @@ public:
     // shows within two seconds; a look at an unchanged folder only lists it.
     static constexpr std::chrono::milliseconds kPollInterval{1500};
 
-    explicit WatchedFolder(QObject* parent = nullptr);
+    // The desktop's change events come through `changeEvents`; without it
+    // (nullptr) the folder is looked at again on the timer alone, as on a
+    // mount that sends none.
+    explicit WatchedFolder(std::unique_ptr<QFileSystemWatcher> changeEvents, QObject* parent = nullptr);
     ~WatchedFolder() override;
 
     // Forgets what was open and reads these folders or files instead.
@@ -55,7 +59,7 @@ private:
     // Handed over by a pointer: a future's result is copied out of it, and
     // taking it out instead leaves the future unfinished for good.
     QFutureWatcher<std::shared_ptr<FolderLook>> m_look;
-    QFileSystemWatcher m_watcher;
+    std::unique_ptr<QFileSystemWatcher> m_watcher;
     QTimer m_poll;
     QTimer m_settle;  // one look for a burst of change events
     // Bumped by open(): a look begun before it is dropped.

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <string>
 
+namespace mokupita {
 namespace {
 
 // A run of `count` problems drawn from a time of day of its own: the larger
@@ -65,16 +66,19 @@ void saveClass(const QString& folder)
 }
 
 }  // namespace
+}  // namespace mokupita
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    installFontSubstitutions();
-    QApplication::setFont(pixelFont(kPGothic, 12));
+    mokupita::installFontSubstitutions();
+    QApplication::setFont(mokupita::pixelFont(mokupita::kPGothic, 12));
+    // Made whole before the class folder's parent becomes the current one.
     const QString picture =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/windows/class-window.png");
+        QFileInfo(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/windows/class-window.png"))
+            .absoluteFilePath();
     QDir().mkpath(QFileInfo(picture).absolutePath());
 
     QTemporaryDir folder;
@@ -82,9 +86,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "render_class_window: no temporary folder\n");
         return 1;
     }
-    const QString classFolder = folder.filePath(QStringLiteral("4年2組"));
+    // Opened by its name from the folder above it, as `tools/start-class
+    // 4年2組` opens it there: the window shows the path it was handed, and a
+    // temporary folder's path is none a teacher would see.
+    const QString classFolder = QStringLiteral("4年2組");
+    QDir::setCurrent(folder.path());
     QDir().mkpath(classFolder);
-    saveClass(classFolder);
+    mokupita::saveClass(classFolder);
 
     mokupita::ClassWindow window;
     window.resize(1100, 680);

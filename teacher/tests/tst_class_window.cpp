@@ -132,6 +132,7 @@ private slots:
     void chartShowsShareRightPerDivisor();
     void mostMissedProblems();
     void filesNotReadWithReasons();
+    void runSavedWhileOpenAppears_data();
     void runSavedWhileOpenAppears();
     void savedTableBytes();
     void onlyReadsTheFolder();
@@ -314,8 +315,19 @@ void TestClassWindow::filesNotReadWithReasons()
     QVERIFY(!refused->item(1, 1)->text().isEmpty());
 }
 
+void TestClassWindow::runSavedWhileOpenAppears_data()
+{
+    QTest::addColumn<bool>("changeEvents");
+    QTest::newRow("desktop's change events") << true;
+    // A school's network mount sends none: the window's own looks find it.
+    QTest::newRow("no change events") << false;
+}
+
 void TestClassWindow::runSavedWhileOpenAppears()
 {
+    QFETCH(bool, changeEvents);
+    if (!changeEvents)
+        m_window = std::make_unique<ClassWindow>(nullptr);
     openClass();
     const QAbstractItemModel& table = *m_window->sortedRuns();
     const QList<qreal> before = m_window->chart()->shares();

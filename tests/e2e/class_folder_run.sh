@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The drill and the teacher's program together, by keys alone: the drill
-# saves three runs (one, two and three answers) into a class folder; the
-# teacher's program opens that folder and its table, saved by keys through
-# its own save button, holds three rows with the counts of the drill's files
-# and their rates; a fourth run saved while it is open appears in it.
-#   class_folder_run.sh <drill> <class program>
-# Needs Xvfb, xdotool and iconv; exits 77 (skipped) without.
+# saves three runs (1 of 2, 2 of 3 and 3 of 4 answers right) into a class
+# folder; the teacher's program opens that folder and its table, saved by
+# keys through its own save button, holds three rows with the counts of the
+# drill's files and their rates; a fourth run (4 of 5) saved while it is open
+# appears in it. The drill's clock stands still (libfaketime), so the
+# problems it shows are those drill_answers prints for that time of day.
+#   class_folder_run.sh <drill> <class program> <drill_answers>
+# Needs Xvfb, xdotool, iconv and libfaketime; exits 77 (skipped) without.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/../infra/xvfb.sh"
@@ -18,12 +20,21 @@ bus_helper=$here/../infra/session-bus.sh
 
 drill=$(realpath "${1:?drill}")
 class_program=$(realpath "${2:?class program}")
+drill_answers=$(realpath "${3:?drill_answers}")
 for tool in Xvfb xdotool iconv; do
   if ! command -v "$tool" >/dev/null; then
     echo "e2e: $tool is not installed (tools/setup test installs it)"
     exit 77
   fi
 done
+faketime_lib=
+for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
+  [[ -f "$candidate" ]] && { faketime_lib=$candidate; break; }
+done
+if [[ -z "$faketime_lib" ]]; then
+  echo "e2e: libfaketime is not installed (tools/setup test installs it)"
+  exit 77
+fi
 
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
@@ -47,14 +58,31 @@ start() {
   app_pid=$!
 }
 
-# The drill: each answer "3 あまり 1" (right or wrong), then a save as the
-# name given, in the class folder.
+# The drill's realtime clock stands at this time of day from its start on
+# (its timers run on the monotonic clock, left as it is): the start button
+# seeds its generator from it. TZ as well, so that the drill's local time is
+# the one given.
+clock_time='2026-12-01 09:30:00'
+start_drill() {
+  start env TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="$clock_time" FAKETIME_DONT_FAKE_MONOTONIC=1 "$drill"
+}
+# The right answers of the problems it shows, "quotient remainder" each.
+mapfile -t right_answers < <("$drill_answers" 9 30 0 0 5)
+((${#right_answers[@]} == 5)) || fail "drill_answers printed ${#right_answers[@]} answers"
+answered=0
+
+# The drill: the next problem answered right, or wrong (one more than the
+# quotient) with "wrong", then a save as the name given, in the class folder.
 drill_title='^もくぴた$'
 verdict_title='^こたえ　あわせ'
 save_title='^名前を付けて保存$'
 answer() {
-  xdotool type 3; xdotool key Return
-  xdotool type 1; xdotool key Return
+  local quotient remainder
+  read -r quotient remainder <<<"${right_answers[answered]}"
+  answered=$((answered + 1))
+  [[ "${1:-}" == wrong ]] && quotient=$((quotient + 1))
+  xdotool type "$quotient"; xdotool key Return
+  xdotool type "$remainder"; xdotool key Return
   within 30 has_window "$verdict_title" || fail "no verdict dialog opened"
   within 10 focus_is "$(visible_window "$verdict_title")" || fail "the verdict did not get the keyboard"
   xdotool key Return
@@ -78,13 +106,26 @@ drill_counts() {
   head -n 1 "$1" | iconv -f CP932 -t UTF-8 | tr -d '\r' | sed -n 's/^"もんだい数：\([0-9]*\) せいかい数：\([0-9]*\)"$/\1 \2/p'
 }
 
-start "$drill"
+# The drill's file must hold the counts $2 (answered right).
+check_counts() {
+  local got
+  got=$(drill_counts "$class/$1.csv")
+  [[ "$got" == "$2" ]] || fail "$1.csv counts \"$got\" instead of \"$2\" (answered right)"
+}
+
+start_drill
 main=$(window_with_keyboard "$drill_title") || fail "the practice window did not open"
 xdotool key Return
-for pupil in aoi ren sora; do
-  answer
-  save_as "$pupil"
-done
+answer
+answer wrong
+save_as aoi
+answer
+save_as ren
+answer
+save_as sora
+check_counts aoi "2 1"
+check_counts ren "3 2"
+check_counts sora "4 3"
 echo "e2e: the drill saved $(ls "$class" | tr '\n' ' ')"
 
 # The teacher's program on that folder; its table saved by its own button.
@@ -147,6 +188,7 @@ xdotool windowfocus --sync "$main" 2>/dev/null
 within 10 focus_is "$main" || fail "the practice window did not get the keyboard back"
 answer
 save_as yui
+check_counts yui "5 4"
 app_pid=$class_pid
 xdotool windowfocus --sync "$window" 2>/dev/null
 within 10 focus_is "$window" || fail "the class window did not get the keyboard back"

@@ -11,22 +11,12 @@
 # Needs Xvfb, xdotool, iconv and libfaketime; exits 77 (skipped) without.
 set -uo pipefail
 here=$(dirname "$0")
-source "$here/../infra/xvfb.sh"
 source "$here/drive.sh"
-# Each program gets a session bus of its own, ended afterwards, where the
-# helper for it is there.
-bus_helper=$here/../infra/session-bus.sh
-[[ -f "$bus_helper" ]] && source "$bus_helper"
 
 drill=$(realpath "${1:?drill}")
 class_program=$(realpath "${2:?class program}")
 drill_answers=$(realpath "${3:?drill_answers}")
-for tool in Xvfb xdotool iconv; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "e2e: $tool is not installed (tools/setup test installs it)"
-    exit 77
-  fi
-done
+need_tools Xvfb xdotool dbus-daemon iconv
 faketime_lib=
 for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
   [[ -f "$candidate" ]] && { faketime_lib=$candidate; break; }
@@ -39,18 +29,12 @@ fi
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 app_pid=
-cleanup() {
-  declare -F session_bus_stop >/dev/null && session_bus_stop
-  drive_cleanup
-}
-trap cleanup EXIT
+trap drive_cleanup EXIT
 class=$work/class
 mkdir -p "$class" "$work/home" "$work/config" "$work/runtime" "$work/tables"
 chmod 700 "$work/runtime"
 
-xvfb_start 1024x768x24 || fail "Xvfb did not start"
-unset WAYLAND_DISPLAY
-declare -F session_bus_start >/dev/null && { session_bus_start || fail "no session bus"; }
+drive_start_display
 
 start() {
   (cd "$work/home" && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/config" \

@@ -8,8 +8,9 @@
 //       views), rows, rss_kib (the peak resident set grown over it),
 //       maxrss_kib, and the event loop's longest gaps: a timer ticks every
 //       10 ms on the window's thread, gap_reading_ms is the longest time
-//       between two ticks while the files were read, gap_ms over the whole
-//       time, with the views filled and painted
+//       between two ticks until the worker's last progress report (every
+//       file read), gap_ms over the whole time, with the views filled and
+//       painted
 //   bench_class_window new <folder> [rounds]
 //       with the folder open and shown, a new run saved into it each round:
 //       prints work_ms (from the look that found it begun until its row has
@@ -132,11 +133,21 @@ int openFolder(ClassWindow& window, const QString& folder)
     long rssBefore = 0;
     double shownMs = 0;
     double gapReadingMs = 0;
+    // The worker reports every file read; the last report comes before the
+    // look is handed to the window, which then fills its views.
+    auto* watched = window.findChild<WatchedFolder*>();
+    if (!watched) {
+        std::fprintf(stderr, "bench_class_window: the window watches no folder\n");
+        return 1;
+    }
+    QObject::connect(watched, &WatchedFolder::progressed, &window, [&](int done, int total) {
+        if (done == total)
+            gapReadingMs = gaps.longestMs();
+    });
     QObject::connect(
         &window, &ClassWindow::shown, &window,
         [&] {
             shownMs = msOf(clock);
-            gapReadingMs = gaps.longestMs();
             painted.arm({window.table()->viewport(), window.chart()->viewport()}, [&] {
                 const double openMs = msOf(clock);
                 std::printf("open_ms %.3f\nshown_ms %.3f\nrows %d\nrss_kib %ld\nmaxrss_kib %ld\n"

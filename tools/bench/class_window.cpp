@@ -4,7 +4,8 @@
 //       the window shown empty, then the folder handed to it as the teacher
 //       hands it over (ClassWindow::openPaths): prints open_ms (until the
 //       table and the chart have painted what was read and the picture has
-//       reached the display), shown_ms (until the window had put it in its
+//       reached the display), cpu_ms (the processor time of all its threads
+//       over it), shown_ms (until the window had put it in its
 //       views), rows, rss_kib (the peak resident set grown over it),
 //       maxrss_kib, and the event loop's longest gaps: a timer ticks every
 //       10 ms on the window's thread, gap_reading_ms is the longest time
@@ -120,6 +121,15 @@ private:
     qint64 m_longest = 0;
 };
 
+// Processor time of all threads so far, user and system, ms.
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3)
+           + (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
+}
+
 double msOf(const QElapsedTimer& clock)
 {
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
@@ -131,6 +141,7 @@ int openFolder(ClassWindow& window, const QString& folder)
     LoopGaps gaps;
     QElapsedTimer clock;
     long rssBefore = 0;
+    double cpuBefore = 0;
     double shownMs = 0;
     double gapReadingMs = 0;
     // The worker reports every file read; the last report comes before the
@@ -150,10 +161,10 @@ int openFolder(ClassWindow& window, const QString& folder)
             shownMs = msOf(clock);
             painted.arm({window.table()->viewport(), window.chart()->viewport()}, [&] {
                 const double openMs = msOf(clock);
-                std::printf("open_ms %.3f\nshown_ms %.3f\nrows %d\nrss_kib %ld\nmaxrss_kib %ld\n"
+                std::printf("open_ms %.3f\ncpu_ms %.3f\nshown_ms %.3f\nrows %d\nrss_kib %ld\nmaxrss_kib %ld\n"
                             "gap_reading_ms %.3f\ngap_ms %.3f\n",
-                            openMs, shownMs, window.sortedRuns()->rowCount(), maxRssKib() - rssBefore, maxRssKib(),
-                            gapReadingMs, gaps.longestMs());
+                            openMs, cpuMs() - cpuBefore, shownMs, window.sortedRuns()->rowCount(),
+                            maxRssKib() - rssBefore, maxRssKib(), gapReadingMs, gaps.longestMs());
                 QCoreApplication::quit();
             });
         },
@@ -162,6 +173,7 @@ int openFolder(ClassWindow& window, const QString& folder)
     // on it or chosen from it is.
     runAfterFirstPaint(window, [&] {
         rssBefore = maxRssKib();
+        cpuBefore = cpuMs();
         gaps.start();
         clock.start();
         window.openPaths({folder});

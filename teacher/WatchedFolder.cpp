@@ -76,6 +76,7 @@ void WatchedFolder::lookAgain()
         if (!promise.isCanceled())
             promise.addResult(std::move(look));
     };
+    emit lookBegun();
     m_look.setFuture(QtConcurrent::run(std::move(work)));
 }
 

@@ -47,6 +47,9 @@ signals:
     // What changed. The first look after open() comes with `fresh` set:
     // whatever was shown before belongs to another folder.
     void looked(const mokupita::FolderLook& look, bool fresh);
+    // A look has begun on the worker: the moment the program starts on a
+    // change (the benchmark times its work from here).
+    void lookBegun();
 
 private:
     void lookAgain();

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's window reading a class folder, on a display:
+//   bench_class_window open <folder>
+//       the window shown empty, then the folder handed to it as the teacher
+//       hands it over (ClassWindow::openPaths): prints open_ms (until the
+//       table and the chart have painted what was read and the picture has
+//       reached the display), cpu_ms (the processor time of all its threads
+//       over it), shown_ms (until the window had put it in its
+//       views), rows, rss_kib (the peak resident set grown over it),
+//       maxrss_kib, and the event loop's longest gaps: a timer ticks every
+//       10 ms on the window's thread, gap_reading_ms is the longest time
+//       between two ticks until the worker's last progress report (every
+//       file read), gap_ms over the whole time, with the views filled and
+//       painted
+//   bench_class_window new <folder> [rounds]
+//       with the folder open and shown, a new run saved into it each round:
+//       prints work_ms (from the look that found it begun until its row has
+//       been painted), since_saved_ms (from the file written, with the wait
+//       for the desktop's change report and the window's settling time)
+#include "ClassChart.h"
+#include "ClassFolderRun.h"
+#include "ClassTableModel.h"
+#include "ClassWindow.h"
+#include "FileWriter.h"
+#include "FirstPaint.h"
+#include "Startup.h"
+#include "WatchedFolder.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QChartView>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <set>
+
+using namespace mokupita;
+
+namespace {
+
+long maxRssKib()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Calls back once every widget it is armed with has been painted, after the
+// paint pass that painted the last of them has flushed its picture and the
+// display has drawn it.
+class PaintWatch : public QObject {
+public:
+    void arm(std::initializer_list<QWidget*> widgets, std::function<void()> painted)
+    {
+        m_waiting.clear();
+        for (QWidget* widget : widgets) {
+            m_waiting.insert(widget);
+            widget->installEventFilter(this);
+        }
+        m_painted = std::move(painted);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_waiting.erase(watched) > 0) {
+            watched->removeEventFilter(this);
+            if (m_waiting.empty())
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        waitForDisplay();
+                        std::exchange(m_painted, {})();
+                    },
+                    Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::set<QObject*> m_waiting;
+    std::function<void()> m_painted;
+};
+
+// The longest time between two turns of the event loop that ran a 10 ms
+// timer, since the last reset.
+class LoopGaps : public QObject {
+public:
+    LoopGaps()
+    {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(10);
+        connect(&m_tick, &QTimer::timeout, this, [this] {
+            m_longest = std::max(m_longest, m_since.nsecsElapsed());
+            m_since.start();
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_since.start();
+        m_tick.start();
+    }
+    double longestMs() const { return std::max(m_longest, m_since.nsecsElapsed()) / 1e6; }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
+
+// Processor time of all threads so far, user and system, ms.
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3)
+           + (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
+}
+
+double msOf(const QElapsedTimer& clock)
+{
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+int openFolder(ClassWindow& window, const QString& folder)
+{
+    PaintWatch painted;
+    LoopGaps gaps;
+    QElapsedTimer clock;
+    long rssBefore = 0;
+    double cpuBefore = 0;
+    double shownMs = 0;
+    double gapReadingMs = 0;
+    // The worker reports every file read; the last report comes before the
+    // look is handed to the window, which then fills its views.
+    auto* watched = window.findChild<WatchedFolder*>();
+    if (!watched) {
+        std::fprintf(stderr, "bench_class_window: the window watches no folder\n");
+        return 1;
+    }
+    QObject::connect(watched, &WatchedFolder::progressed, &window, [&](int done, int total) {
+        if (done == total)
+            gapReadingMs = gaps.longestMs();
+    });
+    QObject::connect(
+        &window, &ClassWindow::shown, &window,
+        [&] {
+            shownMs = msOf(clock);
+            painted.arm({window.table()->viewport(), window.chart()->viewport()}, [&] {
+                const double openMs = msOf(clock);
+                std::printf("open_ms %.3f\ncpu_ms %.3f\nshown_ms %.3f\nrows %d\nrss_kib %ld\nmaxrss_kib %ld\n"
+                            "gap_reading_ms %.3f\ngap_ms %.3f\n",
+                            openMs, cpuMs() - cpuBefore, shownMs, window.sortedRuns()->rowCount(),
+                            maxRssKib() - rssBefore, maxRssKib(), gapReadingMs, gaps.longestMs());
+                QCoreApplication::quit();
+            });
+        },
+        Qt::SingleShotConnection);
+    // Handed over once the empty window is on the screen, as a folder dropped
+    // on it or chosen from it is.
+    runAfterFirstPaint(window, [&] {
+        rssBefore = maxRssKib();
+        cpuBefore = cpuMs();
+        gaps.start();
+        clock.start();
+        window.openPaths({folder});
+    });
+    window.show();
+    return QApplication::exec();
+}
+
+int newFiles(ClassWindow& window, const QString& folder, int rounds)
+{
+    PaintWatch painted;
+    QElapsedTimer clock;
+    auto* watched = window.findChild<WatchedFolder*>();
+    if (!watched) {
+        std::fprintf(stderr, "bench_class_window: the window watches no folder\n");
+        return 1;
+    }
+    qint64 begunNs = 0;
+    qint64 savedNs = 0;
+    int round = 0;
+    int rowsBefore = 0;
+    QObject::connect(watched, &WatchedFolder::lookBegun, &window, [&] { begunNs = clock.nsecsElapsed(); });
+    std::function<void()> saveNext = [&] {
+        rowsBefore = window.sortedRuns()->rowCount();
+        writeWholeFile(folder + QStringLiteral("/new-%1.csv").arg(round), fileBytes(999999 - round));
+        savedNs = clock.nsecsElapsed();
+    };
+    bool opened = false;
+    QObject::connect(&window, &ClassWindow::shown, &window, [&] {
+        if (!opened) {
+            opened = true;
+            painted.arm({window.table()->viewport()}, [&] { saveNext(); });
+            return;
+        }
+        if (window.sortedRuns()->rowCount() != rowsBefore + 1) {
+            std::fprintf(stderr, "bench_class_window: %d rows, %d before the new file\n",
+                         window.sortedRuns()->rowCount(), rowsBefore);
+            QCoreApplication::exit(1);
+            return;
+        }
+        painted.arm({window.table()->viewport()}, [&] {
+            const qint64 doneNs = clock.nsecsElapsed();
+            // A look begun before the file was written counts from the write.
+            std::printf("work_ms %.3f\nsince_saved_ms %.3f\n", (doneNs - std::max(begunNs, savedNs)) / 1e6,
+                        (doneNs - savedNs) / 1e6);
+            if (++round == rounds)
+                QCoreApplication::quit();
+            else
+                saveNext();
+        });
+    });
+    runAfterFirstPaint(window, [&] {
+        clock.start();
+        window.openPaths({folder});
+    });
+    window.show();
+    const int status = QApplication::exec();
+    for (int k = 0; k < rounds; ++k)
+        QFile::remove(folder + QStringLiteral("/new-%1.csv").arg(k));
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool open = argc >= 3 && std::strcmp(argv[1], "open") == 0;
+    const bool added = argc >= 3 && std::strcmp(argv[1], "new") == 0;
+    if (!open && !added) {
+        std::fprintf(stderr, "usage: bench_class_window open <folder> | new <folder> [rounds]\n");
+        return 2;
+    }
+    const QString folder = QDir(QFile::decodeName(argv[2])).absolutePath();
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    prepareLook();
+    ClassWindow window;
+    return open ? openFolder(window, folder) : newFiles(window, folder, rounds);
+}

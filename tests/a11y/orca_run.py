@@ -3,16 +3,8 @@
 """Plays the drill by keys while Orca reads it, and checks what Orca spoke.
 
 Runs inside a D-Bus session and a process namespace of its own
-(orca_run.sh starts it) on an X display of its own. It starts openbox, then
-Orca with its debug output on a pseudo-terminal (script -f), so that each
-line is written as Orca says it; Orca's speech-dispatcher speaks with its
-dummy voice into ALSA's null device. Orca sets the accessibility bus
-enabled, as on any desktop, and the drill, started after it, opens itself
-to it. Settings, caches and the runtime folder are this run's own.
-
-Each step sends keys with xdotool, waits until Orca has said what the step
-is about, then until Orca's log has stood still for a moment, and takes the
-SPEECH OUTPUT lines since the step began as what the pupil heard. The run:
+(orca_run.sh starts it) on an X display of its own, Orca started and heard
+as orca_keyed_run.py does. The run:
 the start button, a walk round the window with Tab and back with Shift+Tab,
 a right answer, a wrong answer, Enter in the empty quotient entry, the
 results window read line by line with the arrow keys, and the quit. The
@@ -20,181 +12,19 @@ problems are the ones Orca read out. What Orca spoke at each step and the
 checks land in orca-transcript.txt, its whole debug log in orca-debug.log.
   orca_run.py <program> <output folder> <work folder>
 """
-import os
 import re
 import socket
 import subprocess
 import sys
-import time
 
-from keyed_run import KeyedRun
+from orca_keyed_run import OrcaKeyedRun
 
 PROGRAM, OUT, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
-TRANSCRIPT = os.path.join(OUT, "orca-transcript.txt")
-DEBUG_LOG = os.path.join(OUT, "orca-debug.log")
-
-# How long Orca must stay silent before a step counts as heard whole.
-QUIET = 1.0
-# The longest Orca may take to say what a step is about.
-BOUND = 30
-
-# Orca's debug line of one utterance: the text, then the voice it is said in.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{.*\}$")
 
 
-class OrcaLog:
-    """Orca's debug output as it is written."""
-
-    def __init__(self, path):
-        self.path = path
-        self.lines = []
-        self.partial = b""
-        self.offset = 0
-        self.changed = time.monotonic()
-
-    def read(self):
-        try:
-            with open(self.path, "rb") as log:
-                log.seek(self.offset)
-                data = log.read()
-        except FileNotFoundError:
-            return
-        if not data:
-            return
-        self.offset += len(data)
-        self.changed = time.monotonic()
-        data = self.partial + data
-        *whole, self.partial = data.split(b"\n")
-        for line in whole:
-            self.lines.append(line.decode("utf-8", "replace").rstrip("\r"))
-
-    def spoken(self, start=0):
-        """What Orca spoke from line `start` on, one utterance a line."""
-        said = []
-        for line in self.lines[start:]:
-            match = SPOKEN.search(line)
-            if match:
-                said.append(match.group(1))
-        return said
-
-
-def environment():
-    env = dict(os.environ)
-    home = os.path.join(WORK, "home")
-    for folder in ("config", "data", "cache"):
-        os.makedirs(os.path.join(home, folder), exist_ok=True)
-    env.update({
-        "HOME": home,
-        "XDG_CONFIG_HOME": os.path.join(home, "config"),
-        "XDG_DATA_HOME": os.path.join(home, "data"),
-        "XDG_CACHE_HOME": os.path.join(home, "cache"),
-        # Orca's own words in Japanese, as on a Japanese desktop; the
-        # machine need not have a Japanese locale for them.
-        "LANG": "C.UTF-8",
-        "LC_ALL": "",
-        "LANGUAGE": "ja",
-        # Desktop settings that Orca writes stay in this run's memory.
-        "GSETTINGS_BACKEND": "memory",
-    })
-    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-    speechd = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
-    os.makedirs(speechd, exist_ok=True)
-    with open(os.path.join(speechd, "speechd.conf"), "w") as conf:
-        # No sound device: the dummy voice plays into ALSA's null device,
-        # so that speech-dispatcher never waits on one.
-        conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
-                   'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
-    return env
-
-
-class Run(KeyedRun):
+class Run(OrcaKeyedRun):
     def __init__(self):
-        super().__init__("orca", TRANSCRIPT, 100, environment())
-        self.log = OrcaLog(os.path.join(WORK, "orca.typescript"))
-        self.mark = 0
-
-    def start(self):
-        ready = os.path.join(WORK, "openbox-ready")
-        self.spawn(["openbox", "--sm-disable", "--startup", "touch " + ready],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not self.until(lambda: os.path.exists(ready), 30):
-            self.abort("openbox did not start")
-        prefs = os.path.join(WORK, "orca-prefs")
-        os.makedirs(prefs, exist_ok=True)
-        self.spawn(["script", "-qfec", "orca --user-prefs %s --debug-file /dev/stdout" % prefs, self.log.path],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not self.until(lambda: any("ORCA: Starting registry" in line for line in self.log.lines), 60):
-            self.abort("Orca did not start")
-        self.quiet()
-        self.step("Orca starts")
-        with open(os.path.join(OUT, "orca-program.log"), "w") as out:
-            self.program = self.spawn([PROGRAM], stdout=out, stderr=subprocess.STDOUT)
-
-    def until(self, condition, seconds):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            self.log.read()
-            if condition():
-                return True
-            time.sleep(0.05)
-        return False
-
-    def quiet(self):
-        """Waits until Orca has said nothing for QUIET seconds."""
-        def silent():
-            return time.monotonic() - self.log.changed >= QUIET
-        return self.until(silent, BOUND)
-
-    def step(self, title):
-        heard = self.log.spoken(self.mark)
-        self.mark = len(self.log.lines)
-        return super().step(title, heard)
-
-    def shown(self, line):
-        return "「%s」" % line
-
-    def write_outputs(self):
-        self.log.read()
-        with open(DEBUG_LOG, "w", encoding="utf-8") as out:
-            out.write("\n".join(self.log.lines) + "\n")
-        self.say("transcript %s, Orca's debug log %s" % (TRANSCRIPT, DEBUG_LOG))
-
-    # --- checks
-
-    def in_order(self, heard, expected, what):
-        """Each of `expected` was spoken, whole, in this order."""
-        at = 0
-        for utterance in heard:
-            if at < len(expected) and utterance == expected[at]:
-                at += 1
-        self.check(at == len(expected), "%s: 「%s」" % (what, "」「".join(expected)))
-
-    def once(self, heard, part, what):
-        count = sum(part in utterance for utterance in heard)
-        self.check(count == 1, "%s: 「%s」 heard once (heard %d times)" % (what, part, count))
-
-    # --- steps
-
-    def press(self, title, *keys, expect):
-        """Sends `keys` and returns what Orca spoke until it fell quiet once
-        it had said `expect`."""
-        self.keys(*keys)
-        return self.heard(title, expect)
-
-    def typed(self, title, text):
-        self.type(text)
-        # Orca echoes each key as it is typed.
-        return self.heard(title, text[-1] + " ")
-
-    def heard(self, title, expect):
-        def said():
-            return any(expect in utterance for utterance in self.log.spoken(self.mark))
-        arrived = self.until(said, BOUND)
-        self.quiet()
-        heard = self.step(title)
-        if not arrived:
-            self.abort("%s: Orca never said 「%s」" % (title, expect))
-        return heard
+        super().__init__(OUT, WORK, "orca")
 
     def new_problem(self, heard, shown, right):
         """The step ends in the quotient entry with a new problem: the entry,
@@ -243,7 +73,7 @@ class Run(KeyedRun):
         return typed
 
     def play(self):
-        self.start()
+        self.start([PROGRAM])
         heard = self.heard("the drill starts", "れんしゅう　を　はじめる プッシュボタン.")
         self.in_order(heard, ["もくぴた フレーム.", "れんしゅう　を　はじめる プッシュボタン."],
                       "the window, then the focused start button")

@@ -5,7 +5,10 @@
 # orca_run.py plays a run by keys; what Orca spoke at each step is checked
 # and lands in orca-transcript.txt of the output folder, Orca's whole debug
 # log in orca-debug.log.
-#   orca_run.sh <program> <output folder>
+#   orca_run.sh <program> <output folder> [run [argument...]]
+# The run is the Python script that plays the keys (orca_run.py, the drill's
+# run, unless named; orca_class_run.py plays the teacher's program); it is
+# started as  run <program> <output folder> <work folder> [argument...].
 # Exits 77 (skipped) when a tool is missing, no session bus will start, or
 # Orca cannot be given a process namespace of its own while another Orca runs.
 #
@@ -25,6 +28,8 @@ source "$here/../infra/need-tools.sh"
 
 program=${1:?program}
 out=${2:?output folder}
+run=${3:-$here/orca_run.py}
+shift $(($# < 3 ? $# : 3))
 
 skip() {
   echo "orca: $*"
@@ -68,7 +73,7 @@ export QT_QPA_PLATFORM=xcb
 echo "orca: display $DISPLAY"
 
 mkdir -p "$out"
-"${namespace[@]}" dbus-run-session -- "$python" "$here/orca_run.py" "$program" "$out" "$work" \
+"${namespace[@]}" dbus-run-session -- "$python" "$run" "$program" "$out" "$work" "$@" \
   2>"$work/session.log"
 status=$?
 if [[ $status -ne 0 ]]; then

@@ -1,0 +1,60 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Walks the teacher's class table by keys while Orca reads it, and checks
+that a cell is read with its column's header.
+
+Runs inside a D-Bus session and a process namespace of its own
+(orca_run.sh starts it) on an X display of its own, Orca started and heard
+as orca_keyed_run.py does. The class program opens a folder of three runs
+written by orca_class_folder (the drill's own writer); Tab leads from the
+focused button to the table, Down moves to the second row (けんた, sorted
+by name) and Right twice to its 問題数 cell, which Orca reads with the column's
+header. What Orca spoke at each step
+and the checks land in orca-class-transcript.txt, its whole debug log in
+orca-class-debug.log.
+  orca_class_run.py <class program> <output folder> <work folder> <orca_class_folder>
+"""
+import os
+import sys
+
+from orca_keyed_run import OrcaKeyedRun
+
+PROGRAM, OUT, WORK, MAKE_FOLDER = sys.argv[1:5]
+
+TABLE = "児童ごとの記録"
+
+
+class Run(OrcaKeyedRun):
+    def __init__(self):
+        super().__init__(OUT, WORK, "orca-class")
+
+    def play(self):
+        folder = os.path.join(WORK, "class")
+        self.spawn([MAKE_FOLDER, folder]).wait()
+        self.check(sorted(os.listdir(folder)) == ["あおい.csv", "けんた.csv", "さくら.csv"],
+                   "the class folder holds three runs saved by the drill's writer")
+        self.start([PROGRAM, folder])
+        heard = self.heard("the class program opens the folder", "プッシュボタン.")
+        self.check(any("もくぴた　クラスの成績" in u for u in heard), "the window is read with its title")
+
+        heard = self.press("Tab", "Tab", expect="プッシュボタン.")
+        heard = self.press("Tab", "Tab", expect="プッシュボタン.")
+        heard = self.press("Tab to the table", "Tab", expect=TABLE)
+        self.check(any(TABLE in u for u in heard), "Tab reaches the table, read by its name")
+
+        heard = self.press("Down: the second row", "Down", expect="けんた")
+        self.in_order(heard, ["けんた.", "22.", "19."], "Down reads the second row, けんた's, cell by cell")
+        # Orca says a cell's column header when the column changes, with the
+        # header's role: 「問題数 列ヘッダー 22.」
+        heard = self.press("Right: 保存日時", "Right", expect="保存日時")
+        self.check(len(heard) == 1 and heard[0].startswith("保存日時 列ヘッダー "),
+                   "Right reads the cell with its column's header, 保存日時 (heard: %s)" % " / ".join(heard))
+        heard = self.press("Right: 問題数 of けんた", "Right", expect="問題数")
+        self.check(heard == ["問題数 列ヘッダー 22."],
+                   "Right reads the cell with its column's header: 「問題数 列ヘッダー 22.」 (heard: %s)"
+                   % " / ".join(heard))
+        self.finish()
+
+
+if __name__ == "__main__":
+    Run().play()

@@ -11,6 +11,7 @@
 #include "TeacherWords.h"
 #include "WatchedFolder.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -96,6 +97,7 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
       m_open(button(kOpenButtonCaption, "openButton", this)),
       m_print(button(kPrintButtonCaption, "printButton", this)),
       m_save(button(kSaveButtonCaption, "saveButton", this)),
+      m_sortChooser(new QComboBox(this)),
       m_folderLabel(new QLabel(kNoFolderText.toString(), this)),
       m_progress(new QProgressBar(this)),
       m_table(new QTableView(this)),
@@ -130,6 +132,18 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The header sorts by a click only; the chooser sorts by keyboard, and
+    // each shows what the other chose.
+    m_sortChooser->setObjectName(QStringLiteral("sortChooser"));
+    m_sortChooser->setAccessibleName(kSortReadAs.toString());
+    fillSortChooser();
+    connect(m_sortChooser, &QComboBox::activated, this, [this](int item) {
+        m_table->sortByColumn(item / 2, item % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
+    connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                m_sortChooser->setCurrentIndex(column * 2 + (order == Qt::AscendingOrder ? 0 : 1));
+            });
     // Enter and a double click both activate a row.
     connect(m_table, &QTableView::activated, this, &ClassWindow::openPupil);
 
@@ -137,6 +151,8 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
     buttons->addWidget(m_open);
     buttons->addWidget(m_print);
     buttons->addWidget(m_save);
+    buttons->addWidget(caption(kSortCaption, "sortCaption", m_sortChooser, this));
+    buttons->addWidget(m_sortChooser);
     buttons->addWidget(m_folderLabel, 1);
     buttons->addWidget(m_progress);
 
@@ -170,7 +186,8 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
 
     setTabOrder(m_open, m_print);
     setTabOrder(m_print, m_save);
-    setTabOrder(m_save, m_table);
+    setTabOrder(m_save, m_sortChooser);
+    setTabOrder(m_sortChooser, m_table);
     setTabOrder(m_table, m_missed);
     setTabOrder(m_missed, m_refused);
 
@@ -186,6 +203,18 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
 }
 
 ClassWindow::~ClassWindow() = default;
+
+void ClassWindow::fillSortChooser()
+{
+    for (int column = 0; column < ClassTableModel::ColumnCount; ++column) {
+        const QString header = m_runs->headerData(column, Qt::Horizontal).toString();
+        m_sortChooser->addItem(kSortAscendingText.toString().arg(header));
+        m_sortChooser->addItem(kSortDescendingText.toString().arg(header));
+    }
+    const QHeaderView* header = m_table->horizontalHeader();
+    m_sortChooser->setCurrentIndex(header->sortIndicatorSection() * 2
+                                   + (header->sortIndicatorOrder() == Qt::AscendingOrder ? 0 : 1));
+}
 
 void ClassWindow::openPaths(const QStringList& paths)
 {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QPrinter;
 class QProgressBar;
@@ -74,6 +75,7 @@ private:
     // The runs in the order the table is sorted.
     std::vector<const PupilRun*> sortedRunList() const;
     void showLook(const FolderLook& look, bool fresh);
+    void fillSortChooser();
     void showClassViews();
     void showRefused();
     void openPupil(const QModelIndex& sortedIndex);
@@ -91,6 +93,7 @@ private:
     QPushButton* m_open;
     QPushButton* m_print;
     QPushButton* m_save;
+    QComboBox* m_sortChooser;
     QLabel* m_folderLabel;
     QProgressBar* m_progress;
     QTableView* m_table;

@@ -21,6 +21,12 @@ inline constexpr QStringView kTableCaption = u"児童ごとの記録(&T)";
 inline constexpr QStringView kChartCaption = u"わる数ごとの正答率";
 inline constexpr QStringView kMissedCaption = u"間違いの多い問題(&M)";
 inline constexpr QStringView kRefusedCaption = u"読めなかったファイル(&F)";
+// The chooser that sorts the class table by keyboard as a click on a
+// column's header does; "%1" is the column's header.
+inline constexpr QStringView kSortCaption = u"並べ替え(&R)：";
+inline constexpr QStringView kSortReadAs = u"並べ替え";
+inline constexpr QStringView kSortAscendingText = u"%1（昇順）";
+inline constexpr QStringView kSortDescendingText = u"%1（降順）";
 
 // The class table's columns are the saved file's (kClassTableHeader).
 // How the time the sheet was printed is written (QDateTime::toString).

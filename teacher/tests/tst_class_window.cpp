@@ -10,6 +10,7 @@
 #include "PupilRunDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -128,6 +129,7 @@ private slots:
     void rowsShowEveryRun();
     void sortsByEveryColumn_data();
     void sortsByEveryColumn();
+    void sortsByKeyboard();
     void enterOpensPupilsProblems();
     void chartShowsShareRightPerDivisor();
     void mostMissedProblems();
@@ -222,6 +224,26 @@ void TestClassWindow::sortsByEveryColumn()
     m_window->table()->sortByColumn(column, Qt::DescendingOrder);
     std::reverse(ascending.begin(), ascending.end());
     QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), ascending);
+}
+
+void TestClassWindow::sortsByKeyboard()
+{
+    openClass();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto* chooser = m_window->findChild<QComboBox*>(QStringLiteral("sortChooser"));
+    QVERIFY(chooser);
+    QCOMPARE(chooser->currentText(), QStringLiteral("名前（昇順）"));
+    chooser->setFocus();
+    // The last choice: the rate, highest first.
+    QTest::keyClick(chooser, Qt::Key_End);
+    QCOMPARE(chooser->currentText(), QStringLiteral("正答率（降順）"));
+    QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), (QStringList{"ren", "aoi", "daichi", "kumi2/yui"}));
+    QTest::keyClick(chooser, Qt::Key_Up);
+    QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), (QStringList{"kumi2/yui", "daichi", "aoi", "ren"}));
+    // A click on a header shows in the chooser.
+    m_window->table()->sortByColumn(2, Qt::DescendingOrder);
+    QCOMPARE(chooser->currentText(), QStringLiteral("問題数（降順）"));
 }
 
 void TestClassWindow::enterOpensPupilsProblems()
@@ -417,12 +439,12 @@ void TestClassWindow::tabReachesEveryControl()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_window->findChild<QPushButton*>(QStringLiteral("openButton"))->setFocus();
     QStringList reached{QApplication::focusWidget()->objectName()};
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < 7; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(reached, (QStringList{"openButton", "printButton", "saveButton", "classTable", "missedTable",
-                                   "refusedTable", "openButton"}));
+    QCOMPARE(reached, (QStringList{"openButton", "printButton", "saveButton", "sortChooser", "classTable",
+                                   "missedTable", "refusedTable", "openButton"}));
 }
 
 void TestClassWindow::droppedFolderOpens()

@@ -7,7 +7,7 @@ Runs inside a D-Bus session and a process namespace of its own
 (orca_run.sh starts it) on an X display of its own, Orca started and heard
 as orca_keyed_run.py does. The class program opens a folder of three runs
 written by orca_class_folder (the drill's own writer); Tab leads from the
-focused button to the table, Down moves to the second row (けんた, sorted
+focused button past the sort chooser to the table, Down moves to the second row (けんた, sorted
 by name) and Right twice to its 問題数 cell, which Orca reads with the column's
 header. What Orca spoke at each step
 and the checks land in orca-class-transcript.txt, its whole debug log in
@@ -39,6 +39,9 @@ class Run(OrcaKeyedRun):
 
         heard = self.press("Tab", "Tab", expect="プッシュボタン.")
         heard = self.press("Tab", "Tab", expect="プッシュボタン.")
+        heard = self.press("Tab to the sort chooser", "Tab", expect="並べ替え")
+        self.check(any("並べ替え" in u and "コンボボックス" in u for u in heard),
+                   "Tab reaches the sort chooser, read by its name and kind")
         heard = self.press("Tab to the table", "Tab", expect=TABLE)
         self.check(any(TABLE in u for u in heard), "Tab reaches the table, read by its name")
 

@@ -73,7 +73,7 @@ protected:
 private:
     // The runs in the order the table is sorted.
     std::vector<const PupilRun*> sortedRunList() const;
-    void showLook(const FolderLook& look, bool fresh);
+    void showLook(FolderLook& look, bool fresh);
     void showClassViews();
     void showRefused();
     void openPupil(const QModelIndex& sortedIndex);

@@ -76,15 +76,15 @@ QTableWidget* listTable(const QStringList& headers, const char* name, QStringVie
 // widening its column.
 void sizeColumns(QTableView* table)
 {
-    static const QStringList widest{QStringLiteral("kumi12/わたなべ　さくらこ"), QStringLiteral("0000/00/00 00:00"),
-                                    QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("100.0")};
+    static const QStringList kWidest{QStringLiteral("kumi12/わたなべ　さくらこ"), QStringLiteral("0000/00/00 00:00"),
+                                     QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("100.0")};
     QHeaderView* header = table->horizontalHeader();
     const QFontMetrics cells(table->font());
     // A cell's text sits within the focus frame's margin on either side.
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
     for (int column = 0; column < ClassTableModel::ColumnCount; ++column)
         header->resizeSection(column, std::max(header->sectionSizeHint(column),
-                                               cells.horizontalAdvance(widest.at(column)) + margin));
+                                               cells.horizontalAdvance(kWidest.at(column)) + margin));
 }
 
 QLabel* caption(QStringView text, const char* name, QWidget* buddy, QWidget* parent)

@@ -64,8 +64,16 @@ void ClassChart::showTallies(const std::vector<DivisorTally>& tallies)
         if (tally.answered > 0)
             values[k] = static_cast<qreal>(tally.right) * 100.0 / static_cast<qreal>(tally.answered);
     }
-    m_set->remove(0, m_set->count());
-    m_set->append(values);
+    // The bars' values changed in place: removed and added again, every bar
+    // and its label were made anew at each look.
+    if (m_set->count() == values.size()) {
+        for (qsizetype k = 0; k < values.size(); ++k)
+            if (m_set->at(k) != values[k])
+                m_set->replace(k, values[k]);
+    } else {
+        m_set->remove(0, m_set->count());
+        m_set->append(values);
+    }
     m_words.clear();
     const QString separator = QLocale().decimalPoint();
     for (qsizetype k = 0; k < 9; ++k) {

@@ -71,7 +71,8 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
     case kSortRole:
         switch (index.column()) {
         case PupilColumn:
-            return QString::fromStdString(run.pupil);
+            // The cell's own text, made once: no conversion at each compare.
+            return m_cells[row].value(PupilColumn);
         case SavedColumn:
             return QVariant::fromValue<qint64>(run.savedAtSeconds);
         case AnsweredColumn:

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,11 +32,13 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +68,24 @@ QTableWidget* listTable(const QStringList& headers, const char* name, QStringVie
     table->setTabKeyNavigation(false);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
+}
+
+// The class table's widths, set once from the font: wide enough for the
+// header and for the widest cell a class plausibly has. Sized to the rows'
+// contents instead, the view measured every row again at each change, which
+// cost the most of showing a large class. A longer name can still be read by
+// widening its column.
+void sizeColumns(QTableView* table)
+{
+    static const QStringList kWidest{QStringLiteral("kumi12/わたなべ　さくらこ"), QStringLiteral("0000/00/00 00:00"),
+                                     QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("100.0")};
+    QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics cells(table->font());
+    // A cell's text sits within the focus frame's margin on either side.
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
+    for (int column = 0; column < ClassTableModel::ColumnCount; ++column)
+        header->resizeSection(column, std::max(header->sectionSizeHint(column),
+                                               cells.horizontalAdvance(kWidest.at(column)) + margin));
 }
 
 QLabel* caption(QStringView text, const char* name, QWidget* buddy, QWidget* parent)
@@ -119,7 +140,10 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
 
     m_sorted->setSourceModel(m_runs);
     m_sorted->setSortRole(ClassTableModel::kSortRole);
-    m_sorted->setSortLocaleAware(true);
+    // Names compared as plain text, without case: a collator's compare for
+    // each of the many comparisons of a large class cost more than the rest
+    // of the sort, and kana in code order are already in the syllabary's.
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
     m_table->setObjectName(QStringLiteral("classTable"));
     m_table->setAccessibleName(kTableReadAs.toString());
     m_table->setModel(m_sorted);
@@ -131,7 +155,7 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    sizeColumns(m_table);
     // The header sorts by a click only; the chooser sorts by keyboard, and
     // each shows what the other chose.
     m_sortChooser->setObjectName(QStringLiteral("sortChooser"));
@@ -241,15 +265,16 @@ void ClassWindow::chooseFolder()
         openPaths({dialog.selectedFiles().constFirst()});
 }
 
-void ClassWindow::showLook(const FolderLook& look, bool fresh)
+void ClassWindow::showLook(FolderLook& look, bool fresh)
 {
     if (fresh) {
         m_progress->hide();
         m_refusedFiles.clear();
         std::vector<PupilRun> runs;
-        for (const ReadOutcome& read : look.read) {
-            if (const auto* run = std::get_if<PupilRun>(&read.outcome))
-                runs.push_back(*run);
+        runs.reserve(look.read.size());
+        for (ReadOutcome& read : look.read) {
+            if (auto* run = std::get_if<PupilRun>(&read.outcome))
+                runs.push_back(std::move(*run));
         }
         m_runs->setRuns(std::move(runs));
     } else {
@@ -259,9 +284,9 @@ void ClassWindow::showLook(const FolderLook& look, bool fresh)
             m_runs->removeRun(path);
             m_refusedFiles.erase(path);
         }
-        for (const ReadOutcome& read : look.read) {
-            if (const auto* run = std::get_if<PupilRun>(&read.outcome)) {
-                m_runs->putRun(*run);
+        for (ReadOutcome& read : look.read) {
+            if (auto* run = std::get_if<PupilRun>(&read.outcome)) {
+                m_runs->putRun(std::move(*run));
                 m_refusedFiles.erase(read.entry.path);
             } else {
                 m_runs->removeRun(read.entry.path);

@@ -74,7 +74,7 @@ protected:
 private:
     // The runs in the order the table is sorted.
     std::vector<const PupilRun*> sortedRunList() const;
-    void showLook(const FolderLook& look, bool fresh);
+    void showLook(FolderLook& look, bool fresh);
     void fillSortChooser();
     void showClassViews();
     void showRefused();

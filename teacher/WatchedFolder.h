@@ -45,8 +45,10 @@ signals:
     // The first reading: `done` files of `total` read.
     void progressed(int done, int total);
     // What changed. The first look after open() comes with `fresh` set:
-    // whatever was shown before belongs to another folder.
-    void looked(const mokupita::FolderLook& look, bool fresh);
+    // whatever was shown before belongs to another folder. The look is the
+    // receiver's to take the runs out of (moved, not copied): connect it
+    // directly, on the window's thread.
+    void looked(mokupita::FolderLook& look, bool fresh);
     // A look has begun on the worker: the moment the program starts on a
     // change (the benchmark times its work from here).
     void lookBegun();

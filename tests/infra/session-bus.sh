@@ -62,6 +62,8 @@ _session_bus_members() {
     read -r _ _ _ session _ <<<"$stat"
     [[ "$session" == "$sid" ]] && echo "${proc#/proc/}"
   done
+  # Not the last test's status: under set -e that would end the caller.
+  return 0
 }
 
 session_bus_stop() {

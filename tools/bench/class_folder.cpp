@@ -13,6 +13,7 @@
 #include "ClassFolderRun.h"
 #include "ClassRuns.h"
 #include "FileWriter.h"
+#include "OwnUsage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,22 +32,6 @@
 using namespace mokupita;
 
 namespace {
-
-long maxRssKib()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// Processor time of all threads so far, user and system, ms.
-double cpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3)
-           + (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
-}
 
 double msSince(std::chrono::steady_clock::time_point start)
 {

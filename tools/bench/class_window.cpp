@@ -23,6 +23,7 @@
 #include "ClassWindow.h"
 #include "FileWriter.h"
 #include "FirstPaint.h"
+#include "OwnUsage.h"
 #include "Startup.h"
 #include "WatchedFolder.h"
 
@@ -49,13 +50,6 @@
 using namespace mokupita;
 
 namespace {
-
-long maxRssKib()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // Calls back once every widget it is armed with has been painted, after the
 // paint pass that painted the last of them has flushed its picture and the
@@ -120,15 +114,6 @@ private:
     QElapsedTimer m_since;
     qint64 m_longest = 0;
 };
-
-// Processor time of all threads so far, user and system, ms.
-double cpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3)
-           + (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
-}
 
 double msOf(const QElapsedTimer& clock)
 {

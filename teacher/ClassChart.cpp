@@ -39,7 +39,10 @@ ClassChart::ClassChart(QWidget* parent) : QChartView(parent)
     percent->setTitleText(kShareAxisTitle.toString());
     chart->addAxis(percent, Qt::AlignLeft);
     series->attachAxis(percent);
+    // The view comes with a chart of its own, which setChart only lets go.
+    QChart* unused = this->chart();
     setChart(chart);
+    delete unused;
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(360, 240);
     // The bars are in the words of its accessible description; the keyboard

@@ -21,6 +21,10 @@ faketime_lib=
 for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
   [[ -f "$candidate" ]] && { faketime_lib=$candidate; break; }
 done
+# A drill built with AddressSanitizer needs its runtime first of all
+# preloaded libraries.
+asan_lib=$(ldd "$drill" | awk '/libasan/ { print $3 }')
+preload=${asan_lib:+$asan_lib }$faketime_lib
 if [[ -z "$faketime_lib" ]]; then
   echo "e2e: libfaketime is not installed (tools/setup test installs it)"
   exit 77
@@ -48,7 +52,7 @@ start() {
 # the one given.
 clock_time='2026-12-01 09:30:00'
 start_drill() {
-  start env TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="$clock_time" FAKETIME_DONT_FAKE_MONOTONIC=1 "$drill"
+  start env TZ=UTC LD_PRELOAD="$preload" FAKETIME="$clock_time" FAKETIME_DONT_FAKE_MONOTONIC=1 "$drill"
 }
 # The right answers of the problems it shows, "quotient remainder" each.
 mapfile -t right_answers < <("$drill_answers" 9 30 0 0 5)

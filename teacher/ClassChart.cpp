@@ -44,7 +44,7 @@ ClassChart::ClassChart(QWidget* parent) : QChartView(parent)
     setChart(chart);
     delete unused;
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(360, 240);
+    setMinimumSize(kMinimumSize);
     // The bars are in the words of its accessible description; the keyboard
     // has nothing to do in it.
     setFocusPolicy(Qt::NoFocus);

@@ -6,6 +6,7 @@
 
 #include <QChartView>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -18,6 +19,8 @@ class ClassChart : public QChartView {
     Q_OBJECT
 
 public:
+    static constexpr QSize kMinimumSize{360, 240};
+
     explicit ClassChart(QWidget* parent = nullptr);
 
     void showTallies(const std::vector<DivisorTally>& tallies);

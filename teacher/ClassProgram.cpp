@@ -2,8 +2,8 @@
 #include "ClassProgram.h"
 
 #include "ClassWindow.h"
+#include "Look.h"
 #include "RunOwnSettings.h"
-#include "Startup.h"
 
 #include <QApplication>
 #include <QFile>

@@ -122,7 +122,7 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
       m_folderLabel(new QLabel(kNoFolderText.toString(), this)),
       m_progress(new QProgressBar(this)),
       m_table(new QTableView(this)),
-      m_chart(new ClassChart(this)),
+      m_chartPlace(new QLabel(kNoChartText.toString(), this)),
       m_missed(listTable({kProblemHeader.toString(), kMissedByHeader.toString(), kRightAnswerHeader.toString()},
                          "missedTable", kMissedReadAs, this)),
       m_refused(listTable({kFileHeader.toString(), kReasonHeader.toString()}, "refusedTable", kRefusedReadAs, this))
@@ -137,6 +137,16 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
     m_progress->setAccessibleName(kProgressReadAs.toString());
     m_progress->setFormat(kReadingText.toString().arg(QStringLiteral("%v"), QStringLiteral("%m")));
     m_progress->hide();
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(kProgressDelay);
+    connect(&m_progressDelay, &QTimer::timeout, m_progress, &QWidget::show);
+
+    // The chart's place until there are runs to draw, the size the chart
+    // takes.
+    m_chartPlace->setObjectName(QStringLiteral("chartPlace"));
+    m_chartPlace->setAlignment(Qt::AlignCenter);
+    m_chartPlace->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_chartPlace->setMinimumSize(ClassChart::kMinimumSize);
 
     m_sorted->setSourceModel(m_runs);
     m_sorted->setSortRole(ClassTableModel::kSortRole);
@@ -188,7 +198,7 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(m_chart, 3);
+    rightLayout->addWidget(m_chartPlace, 3);
     rightLayout->addWidget(caption(kMissedCaption, "missedCaption", m_missed, right));
     rightLayout->addWidget(m_missed, 2);
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -249,8 +259,16 @@ void ClassWindow::openPaths(const QStringList& paths)
         shown << QDir::toNativeSeparators(path);
     m_folderLabel->setText(kFolderText.toString().arg(shown.join(QStringLiteral("、"))));
     m_progress->setRange(0, 0);
-    m_progress->show();
+    if (m_progressDelay.interval() > 0)
+        m_progressDelay.start();
+    else
+        m_progress->show();
     m_folder->open(paths);
+}
+
+void ClassWindow::setProgressDelay(std::chrono::milliseconds delay)
+{
+    m_progressDelay.setInterval(delay);
 }
 
 void ClassWindow::chooseFolder()
@@ -267,8 +285,16 @@ void ClassWindow::chooseFolder()
 
 void ClassWindow::showLook(FolderLook& look, bool fresh)
 {
+    // Only the views whose contents changed are filled again: a view filled
+    // anew is painted anew, and an empty folder opened should not paint the
+    // window twice.
+    bool runsChanged = false;
+    const std::size_t refusedBefore = m_refusedFiles.size();
+    bool refusedChanged = false;
     if (fresh) {
+        m_progressDelay.stop();
         m_progress->hide();
+        refusedChanged = !m_refusedFiles.empty();
         m_refusedFiles.clear();
         std::vector<PupilRun> runs;
         runs.reserve(look.read.size());
@@ -276,29 +302,37 @@ void ClassWindow::showLook(FolderLook& look, bool fresh)
             if (auto* run = std::get_if<PupilRun>(&read.outcome))
                 runs.push_back(std::move(*run));
         }
-        m_runs->setRuns(std::move(runs));
+        runsChanged = !runs.empty() || !m_runs->runs().empty();
+        if (runsChanged)
+            m_runs->setRuns(std::move(runs));
     } else {
         if (look.read.empty() && look.gone.empty())
             return;
+        runsChanged = true;
         for (const std::filesystem::path& path : look.gone) {
             m_runs->removeRun(path);
-            m_refusedFiles.erase(path);
+            refusedChanged |= m_refusedFiles.erase(path) > 0;
         }
         for (ReadOutcome& read : look.read) {
             if (auto* run = std::get_if<PupilRun>(&read.outcome)) {
                 m_runs->putRun(std::move(*run));
-                m_refusedFiles.erase(read.entry.path);
+                refusedChanged |= m_refusedFiles.erase(read.entry.path) > 0;
             } else {
                 m_runs->removeRun(read.entry.path);
             }
         }
     }
     for (const ReadOutcome& read : look.read) {
-        if (const auto* refused = std::get_if<RefusedFile>(&read.outcome))
+        if (const auto* refused = std::get_if<RefusedFile>(&read.outcome)) {
             m_refusedFiles[read.entry.path] = {pathText(read.entry.path), QString::fromStdString(refused->reason)};
+            refusedChanged = true;
+        }
     }
-    showClassViews();
-    showRefused();
+    refusedChanged |= m_refusedFiles.size() != refusedBefore;
+    if (runsChanged)
+        showClassViews();
+    if (refusedChanged)
+        showRefused();
     emit shown();
 }
 
@@ -308,7 +342,7 @@ void ClassWindow::showClassViews()
     runs.reserve(m_runs->runs().size());
     for (const PupilRun& run : m_runs->runs())
         runs.push_back(&run);
-    m_chart->showTallies(divisorTallies(runs));
+    showChart(runs);
     const std::vector<MissedProblem> missed = mostMissed(runs, kMissedShown);
     m_missed->setRowCount(static_cast<int>(missed.size()));
     int row = 0;
@@ -319,6 +353,18 @@ void ClassWindow::showClassViews()
         ++row;
     }
     m_missed->resizeColumnsToContents();
+}
+
+void ClassWindow::showChart(const std::vector<const PupilRun*>& runs)
+{
+    if (!m_chart) {
+        if (runs.empty())
+            return;
+        m_chart = new ClassChart(this);
+        delete m_chartPlace->parentWidget()->layout()->replaceWidget(m_chartPlace, m_chart);
+        delete std::exchange(m_chartPlace, nullptr);
+    }
+    m_chart->showTallies(divisorTallies(runs));
 }
 
 void ClassWindow::showRefused()

@@ -9,8 +9,10 @@
 
 #include <QFileSystemWatcher>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,6 +39,10 @@ class ClassWindow : public QWidget {
 public:
     // The problems most often wrong that the window lists.
     static constexpr std::size_t kMissedShown = 10;
+    // How long a reading goes on before its progress is shown: a class
+    // folder is mostly read sooner, and a bar shown and gone again at once
+    // only flickers.
+    static constexpr std::chrono::milliseconds kProgressDelay{300};
 
     // The folder opened is watched through `changeEvents` (the desktop's
     // file system watcher); without one, new runs show through the window's
@@ -56,8 +62,15 @@ public:
     // AppError with the message the teacher is shown.
     void saveTable(const QString& path) const;
 
+    // From now on the progress of a reading shows after `delay`
+    // (kProgressDelay unless changed; at once for zero).
+    void setProgressDelay(std::chrono::milliseconds delay);
+
     QTableView* table() const { return m_table; }
     QSortFilterProxyModel* sortedRuns() const { return m_sorted; }
+    // The chart is made when the first runs are shown (nullptr before):
+    // Qt Charts builds a whole graphics scene, which an empty class does not
+    // need and the window's first picture should not wait for.
     ClassChart* chart() const { return m_chart; }
     QTableWidget* missed() const { return m_missed; }
     QTableWidget* refused() const { return m_refused; }
@@ -77,6 +90,7 @@ private:
     void showLook(FolderLook& look, bool fresh);
     void fillSortChooser();
     void showClassViews();
+    void showChart(const std::vector<const PupilRun*>& runs);
     void showRefused();
     void openPupil(const QModelIndex& sortedIndex);
     void print();
@@ -97,10 +111,12 @@ private:
     QLabel* m_folderLabel;
     QProgressBar* m_progress;
     QTableView* m_table;
-    ClassChart* m_chart;
+    QLabel* m_chartPlace;
+    ClassChart* m_chart = nullptr;
     QTableWidget* m_missed;
     QLabel* m_refusedLabel;
     QTableWidget* m_refused;
+    QTimer m_progressDelay;
     std::map<std::filesystem::path, Refused> m_refusedFiles;
 };
 

@@ -19,6 +19,8 @@ inline constexpr QStringView kFolderText = u"フォルダー：%1";
 inline constexpr QStringView kReadingText = u"読み込み中　%1 / %2";
 inline constexpr QStringView kTableCaption = u"児童ごとの記録(&T)";
 inline constexpr QStringView kChartCaption = u"わる数ごとの正答率";
+// Where the chart comes once there are runs.
+inline constexpr QStringView kNoChartText = u"わる数ごとの正答率\n（記録がまだありません）";
 inline constexpr QStringView kMissedCaption = u"間違いの多い問題(&M)";
 inline constexpr QStringView kRefusedCaption = u"読めなかったファイル(&F)";
 // The chooser that sorts the class table by keyboard as a click on a

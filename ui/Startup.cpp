@@ -2,29 +2,13 @@
 #include "Startup.h"
 
 #include "Application.h"
-#include "Fonts.h"
+#include "Look.h"
 #include "PracticeWindow.h"
 #include "RunOwnSettings.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace mokupita {
-
-void prepareLook()
-{
-    // Qt's own words (the save dialog, its questions) in Japanese, as the
-    // rest of the program speaks. The translator lives as long as the
-    // application object that owns it.
-    auto* qtWords = new QTranslator(QCoreApplication::instance());
-    if (qtWords->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtWords);
-    installFontSubstitutions();
-    QApplication::setFont(pixelFont(kPGothic, 12));
-}
 
 int runProgram(int argc, char** argv)
 {

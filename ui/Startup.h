@@ -3,12 +3,8 @@
 
 namespace mokupita {
 
-// Start-up: the Qt application, the look, the program's windows and the
-// event loop.
-
-// The faces and the default font every window is built with. Call once the
-// Qt application object exists and before any window is created.
-void prepareLook();
+// Start-up: the Qt application, the look (Look.h), the program's windows and
+// the event loop.
 
 // The whole program: shows the practice window and runs until it closes.
 // Returns the exit status. Of the command line only the program's name

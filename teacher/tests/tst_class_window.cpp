@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProgressBar>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 #include <tuple>
 
@@ -132,6 +134,7 @@ private slots:
     void sortsByKeyboard();
     void enterOpensPupilsProblems();
     void chartShowsShareRightPerDivisor();
+    void emptyFolderThenFirstRun();
     void mostMissedProblems();
     void filesNotReadWithReasons();
     void runSavedWhileOpenAppears_data();
@@ -183,7 +186,6 @@ void TestClassWindow::openClass()
 {
     QSignalSpy shown(m_window.get(), &ClassWindow::shown);
     m_window->openPaths({m_folder->path()});
-    QVERIFY(m_window->progress()->isVisible() || !m_window->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
     // Sorted by pupil.
     m_window->table()->sortByColumn(0, Qt::AscendingOrder);
@@ -298,6 +300,36 @@ void TestClassWindow::chartShowsShareRightPerDivisor()
         const double expected = answered[k] > 0 ? right[k] * 100.0 / answered[k] : 0.0;
         QCOMPARE(shares[static_cast<qsizetype>(k)], expected);
     }
+}
+
+void TestClassWindow::emptyFolderThenFirstRun()
+{
+    // The class folder before the lesson: nothing saved yet.
+    m_window->setProgressDelay(std::chrono::milliseconds(0));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QSignalSpy shown(m_window.get(), &ClassWindow::shown);
+    m_window->openPaths({m_elsewhere->path()});
+    QVERIFY(m_window->progress()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
+    QVERIFY(!m_window->progress()->isVisible());
+    QCOMPARE(m_window->sortedRuns()->rowCount(), 0);
+    QVERIFY(m_window->chart() == nullptr);
+    auto* place = m_window->findChild<QLabel*>(QStringLiteral("chartPlace"));
+    QVERIFY(place && place->isVisible());
+    QCOMPARE(place->text(), QStringLiteral("わる数ごとの正答率\n（記録がまだありません）"));
+
+    // The first pupil saves: the chart takes the place, the size it had.
+    const QRect placeGeometry = place->geometry();
+    saveRun(m_elsewhere->path(), QStringLiteral("sora"), playRun({9, 0, 0, 5}, 4, [](int k) { return k == 0; }),
+            nineOClock(30));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->chart() != nullptr, kLookTimeout);
+    QCOMPARE(m_window->sortedRuns()->rowCount(), 1);
+    QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("chartPlace")) == nullptr);
+    QVERIFY(m_window->chart()->isVisible());
+    QTRY_COMPARE(m_window->chart()->geometry(), placeGeometry);
+    const QList<qreal> shares = m_window->chart()->shares();
+    QVERIFY(std::accumulate(shares.begin(), shares.end(), 0.0) > 0);
 }
 
 void TestClassWindow::mostMissedProblems()

@@ -3,12 +3,12 @@
 // sandbox's capture queue, whose kept jobs are read back.
 #include "CapturedJobs.h"
 #include "KnownRun.h"
+#include "Look.h"
 #include "ModalWatcher.h"
 #include "PrintedPdf.h"
 #include "ReportOf.h"
 #include "ReportPrinter.h"
 #include "ResultsReport.h"
-#include "Startup.h"
 #include "TestedResultsWindow.h"
 #include "TypeText.h"
 

@@ -3,10 +3,10 @@
 // the sandbox's capture queue exists but is nobody's default.
 #include "CapturedJobs.h"
 #include "KnownRun.h"
+#include "Look.h"
 #include "ModalWatcher.h"
 #include "ReportPrinter.h"
 #include "ResultsReport.h"
-#include "Startup.h"
 #include "TestedResultsWindow.h"
 
 #include <QMessageBox>

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the class program's start-up: a plain Qt Widgets window
-// laid out as the class window is (three buttons and a label above, a table
-// view with the class table's headers beside two small item tables, a
-// splitter between them), in the drill's faces and sizes, with captions of
-// the same lengths, and nothing else: no chart (a plain frame stands in its
-// place), no folder read, no translations. What mokupita-class takes beyond
-// this window is what the program itself adds.
+// laid out as the class window is (three buttons, a captioned combo box and a
+// label above, a table view with the class table's headers beside two small
+// item tables, a splitter between them), in the drill's faces and sizes,
+// with captions of the same lengths, and nothing else: no chart (a plain
+// frame stands in its place), no folder read, no translations. What
+// mokupita-class takes beyond this window is what the program itself adds.
 #include "FirstPaint.h"
 #include "Fonts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,6 +55,15 @@ int main(int argc, char** argv)
     auto* buttons = new QHBoxLayout;
     for (const char16_t* caption : {u"フォルダーを開く(&O)…", u"印刷(&P)…", u"一覧を保存(&S)…"})
         buttons->addWidget(new QPushButton(QString::fromUtf16(caption), &window));
+    auto* order = new QComboBox(&window);
+    for (const char16_t* header : {u"名前", u"保存日時", u"問題数", u"正解数", u"正答率"}) {
+        order->addItem(QString::fromUtf16(header) + QStringLiteral("（上へ）"));
+        order->addItem(QString::fromUtf16(header) + QStringLiteral("（下へ）"));
+    }
+    auto* orderCaption = new QLabel(QStringLiteral("並べる順(&R)："), &window);
+    orderCaption->setBuddy(order);
+    buttons->addWidget(orderCaption);
+    buttons->addWidget(order);
     buttons->addWidget(new QLabel(QStringLiteral("フォルダー：　/tmp/まどだけ"), &window), 1);
     auto* progress = new QProgressBar(&window);
     progress->hide();

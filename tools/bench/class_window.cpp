@@ -15,7 +15,9 @@
 //   bench_class_window new <folder> [rounds]
 //       with the folder open and shown, a new run saved into it each round:
 //       prints work_ms (from the look that found it begun until its row has
-//       been painted), since_saved_ms (from the file written, with the wait
+//       been painted), work_cpu_ms (the processor time of all its threads
+//       over the same span: the program's own work, which a busy machine
+//       does not stretch), since_saved_ms (from the file written, with the wait
 //       for the desktop's change report and the window's settling time)
 #include "ClassChart.h"
 #include "ClassFolderRun.h"
@@ -23,8 +25,8 @@
 #include "ClassWindow.h"
 #include "FileWriter.h"
 #include "FirstPaint.h"
+#include "Look.h"
 #include "OwnUsage.h"
-#include "Startup.h"
 #include "WatchedFolder.h"
 
 #include <QAbstractScrollArea>
@@ -178,13 +180,19 @@ int newFiles(ClassWindow& window, const QString& folder, int rounds)
     }
     qint64 begunNs = 0;
     qint64 savedNs = 0;
+    double begunCpuMs = 0;
+    double savedCpuMs = 0;
     int round = 0;
     int rowsBefore = 0;
-    QObject::connect(watched, &WatchedFolder::lookBegun, &window, [&] { begunNs = clock.nsecsElapsed(); });
+    QObject::connect(watched, &WatchedFolder::lookBegun, &window, [&] {
+        begunNs = clock.nsecsElapsed();
+        begunCpuMs = cpuMs();
+    });
     std::function<void()> saveNext = [&] {
         rowsBefore = window.sortedRuns()->rowCount();
         writeWholeFile(folder + QStringLiteral("/new-%1.csv").arg(round), fileBytes(999999 - round));
         savedNs = clock.nsecsElapsed();
+        savedCpuMs = cpuMs();
     };
     bool opened = false;
     QObject::connect(&window, &ClassWindow::shown, &window, [&] {
@@ -201,9 +209,12 @@ int newFiles(ClassWindow& window, const QString& folder, int rounds)
         }
         painted.arm({window.table()->viewport()}, [&] {
             const qint64 doneNs = clock.nsecsElapsed();
+            const double doneCpuMs = cpuMs();
             // A look begun before the file was written counts from the write.
-            std::printf("work_ms %.3f\nsince_saved_ms %.3f\n", (doneNs - std::max(begunNs, savedNs)) / 1e6,
-                        (doneNs - savedNs) / 1e6);
+            const bool begunAfter = begunNs > savedNs;
+            std::printf("work_ms %.3f\nwork_cpu_ms %.3f\nsince_saved_ms %.3f\n",
+                        (doneNs - (begunAfter ? begunNs : savedNs)) / 1e6,
+                        doneCpuMs - (begunAfter ? begunCpuMs : savedCpuMs), (doneNs - savedNs) / 1e6);
             if (++round == rounds)
                 QCoreApplication::quit();
             else

@@ -14,8 +14,8 @@
 #include "Application.h"
 #include "Drill.h"
 #include "FirstPaint.h"
+#include "Look.h"
 #include "PracticeWindow.h"
-#include "Startup.h"
 #include "VerdictDialog.h"
 
 #include <QApplication>

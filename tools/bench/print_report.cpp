@@ -8,9 +8,9 @@
 // file written).
 #include "Fonts.h"
 #include "FullRun.h"
+#include "Look.h"
 #include "ReportPrinter.h"
 #include "ResultsReport.h"
-#include "Startup.h"
 
 #include <QApplication>
 #include <QDir>

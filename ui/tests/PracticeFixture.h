@@ -6,10 +6,10 @@
 // and the base class that gives each test function a fixture of its own.
 #include "Application.h"
 #include "KnownRun.h"
+#include "Look.h"
 #include "ModalWatcher.h"
 #include "PracticeControls.h"
 #include "PracticeWindow.h"
-#include "Startup.h"
 #include "VerdictDialog.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 #include "AppError.h"
 #include "Fonts.h"
 #include "KnownRun.h"
+#include "Look.h"
 #include "ModalWatcher.h"
 #include "PrintedPdf.h"
 #include "ResultsReport.h"
-#include "Startup.h"
 #include "TestedResultsWindow.h"
 #include "TypeText.h"
 

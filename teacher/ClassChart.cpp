@@ -25,6 +25,9 @@ ClassChart::ClassChart(QWidget* parent) : QChartView(parent)
     series->setLabelsVisible(true);
     series->setLabelsFormat(QStringLiteral("@value"));
     series->setLabelsPrecision(3);
+    // Wide enough bars for a label of four figures ("88.6") inside: at Qt's
+    // half of the category, the labels were cut at the bars' edges.
+    series->setBarWidth(0.8);
     chart->addSeries(series);
     auto* divisors = new QBarCategoryAxis;
     for (int divisor = 1; divisor <= 9; ++divisor)

@@ -2,6 +2,7 @@
 #include "ClassWindow.h"
 
 #include "AppError.h"
+#include "CellOnFocus.h"
 #include "ClassChart.h"
 #include "ClassTableModel.h"
 #include "ErrorGuard.h"
@@ -66,6 +67,7 @@ QTableWidget* listTable(const QStringList& headers, const char* name, QStringVie
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Tab leaves the table for the next control; the arrows move within it.
     table->setTabKeyNavigation(false);
+    readCurrentCellOnFocus(table);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
@@ -163,6 +165,7 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
+    readCurrentCellOnFocus(m_table);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     sizeColumns(m_table);

@@ -7,7 +7,8 @@ Runs inside a D-Bus session and a process namespace of its own
 (orca_run.sh starts it) on an X display of its own, Orca started and heard
 as orca_keyed_run.py does. The class program opens a folder of three runs
 written by orca_class_folder (the drill's own writer); Tab leads from the
-focused button past the sort chooser to the table, Down moves to the second row (けんた, sorted
+focused button past the sort chooser to the table, which is read with its
+current cell (あおい's name), Down moves to the second row (けんた, sorted
 by name) and Right twice to its 問題数 cell, which Orca reads with the column's
 header. What Orca spoke at each step
 and the checks land in orca-class-transcript.txt, its whole debug log in
@@ -42,8 +43,10 @@ class Run(OrcaKeyedRun):
         heard = self.press("Tab to the sort chooser", "Tab", expect="並べ替え")
         self.check(any("並べ替え" in u and "コンボボックス" in u for u in heard),
                    "Tab reaches the sort chooser, read by its name and kind")
-        heard = self.press("Tab to the table", "Tab", expect=TABLE)
+        heard = self.press("Tab to the table", "Tab", expect="あおい")
         self.check(any(TABLE in u for u in heard), "Tab reaches the table, read by its name")
+        self.check(any("あおい" in u for u in heard),
+                   "Tab into the table reads its current cell, the first row's name (heard: %s)" % " / ".join(heard))
 
         heard = self.press("Down: the second row", "Down", expect="けんた")
         self.in_order(heard, ["けんた.", "22.", "19."], "Down reads the second row, けんた's, cell by cell")

@@ -15,6 +15,10 @@ function(mokupita_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
+  # Line tables only: a failure's backtrace and a sanitizer's report still
+  # name the file and line, and the full debug information of Qt Test's
+  # expanded checks took about a third of each test's compile time.
+  target_compile_options(${name} PRIVATE -g1)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS unit
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.config")

@@ -37,13 +37,16 @@ struct FolderLook {
 };
 
 // Told how many of the files to read are read; returns false to stop early
-// (the look is then of no use and is dropped).
+// (the look is then of no use and is dropped). Called on the thread that
+// called lookAt only.
 using LookProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 // Lists every source (a folder: its *.csv and those one level down; a file:
-// itself) and reads what is not in `seen` with the same stamp. A source that
-// does not exist, or is neither a folder nor a .csv file, comes back refused
-// with its reason (UTF-8) under its own path.
+// itself) and reads what is not in `seen` with the same stamp, the files
+// shared out between the calling thread and a helper thread for each further
+// processor (at most three). A source that does not exist, or is neither a
+// folder nor a .csv file, comes back refused with its reason (UTF-8) under
+// its own path.
 FolderLook lookAt(const std::vector<std::filesystem::path>& sources, const SeenFiles& seen,
                   const LookProgress& progress);
 

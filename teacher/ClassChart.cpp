@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QLocale>
+#include <QPainter>
 #include <QValueAxis>
 
 namespace mokupita {
@@ -92,6 +93,21 @@ void ClassChart::showTallies(const std::vector<DivisorTally>& tallies)
                        .arg(answered[k]);
     }
     setAccessibleDescription(m_words.join(QStringLiteral("、")));
+}
+
+QImage ClassChart::picture(const QSize& size, int scale)
+{
+    // The chart itself laid out at that size and its scene drawn: the view
+    // lays the chart out on its resize events, and a view that was never
+    // shown has had none, so drawing the view drew the chart at Qt's default
+    // size of a window, its lower half cut off.
+    chart()->resize(size);
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene()->render(&painter, QRectF(image.rect()), QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
 }
 
 QList<qreal> ClassChart::shares() const

@@ -5,6 +5,7 @@
 #include "ClassRuns.h"
 
 #include <QChartView>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -30,6 +31,9 @@ public:
     // Each bar in words ("わる数 3：75.0 %（8 問）"), as a screen reader and the
     // printed sheet give it.
     const QStringList& sharesInWords() const { return m_words; }
+    // The chart drawn for paper: laid out for `size`, whatever size the
+    // view has (a view never shown has none yet), at `scale` pixels a unit.
+    QImage picture(const QSize& size, int scale);
 
 private:
     QBarSet* m_set = nullptr;

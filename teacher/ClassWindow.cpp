@@ -25,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -451,15 +450,8 @@ ClassSheet ClassWindow::sheet() const
     for (const PupilRun& run : m_runs->runs())
         runs.push_back(&run);
     printed.showTallies(divisorTallies(runs));
-    printed.resize(600, 300);
-    QImage picture(1200, 600, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        painter.scale(2, 2);
-        printed.render(&painter);
-    }
-    sheet.chart = picture;
+    // Twice the pixels of its size on paper, to stay sharp there.
+    sheet.chart = printed.picture(QSize(600, 300), 2);
     sheet.shares = printed.sharesInWords();
     for (int column = 0; column < m_missed->columnCount(); ++column)
         sheet.missedHeaders << m_missed->horizontalHeaderItem(column)->text();

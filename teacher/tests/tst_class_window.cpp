@@ -10,6 +10,9 @@
 #include "PupilRunDialog.h"
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QDragEnterEvent>
@@ -135,6 +138,7 @@ private slots:
     void enterOpensPupilsProblems();
     void chartShowsShareRightPerDivisor();
     void emptyFolderThenFirstRun();
+    void printedChartIsWhole();
     void mostMissedProblems();
     void filesNotReadWithReasons();
     void runSavedWhileOpenAppears_data();
@@ -330,6 +334,34 @@ void TestClassWindow::emptyFolderThenFirstRun()
     QTRY_COMPARE(m_window->chart()->geometry(), placeGeometry);
     const QList<qreal> shares = m_window->chart()->shares();
     QVERIFY(std::accumulate(shares.begin(), shares.end(), 0.0) > 0);
+}
+
+void TestClassWindow::printedChartIsWhole()
+{
+    // Every divisor answered 10 times, 3 right: nine bars of 30 %, all in
+    // the lower half of the chart.
+    std::vector<DivisorTally> tallies;
+    for (int divisor = 1; divisor <= 9; ++divisor)
+        tallies.push_back({divisor, 10, 3});
+    ClassChart chart;
+    chart.showTallies(tallies);
+    const QImage picture = chart.picture(QSize(600, 300), 2);
+    QCOMPARE(picture.size(), QSize(1200, 600));
+
+    // The bars' own colour, column by column: nine separate runs of columns.
+    const auto* series = qobject_cast<QBarSeries*>(chart.chart()->series().value(0));
+    QVERIFY(series && series->count() == 1);
+    const QRgb bar = series->barSets().constFirst()->color().rgb();
+    int bars = 0;
+    bool inBar = false;
+    for (int x = 0; x < picture.width(); ++x) {
+        bool holdsBar = false;
+        for (int y = 0; y < picture.height() && !holdsBar; ++y)
+            holdsBar = picture.pixel(x, y) == bar;
+        bars += holdsBar && !inBar ? 1 : 0;
+        inBar = holdsBar;
+    }
+    QCOMPARE(bars, 9);
 }
 
 void TestClassWindow::mostMissedProblems()

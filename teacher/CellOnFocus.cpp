@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QPointer>
 #include <QTimer>
 
 namespace mokupita {
@@ -29,7 +28,7 @@ protected:
 private:
     void tellCurrentCell()
     {
-        if (!m_view || !m_view->hasFocus() || !QAccessible::isActive())
+        if (!m_view->hasFocus() || !QAccessible::isActive())
             return;
         const QModelIndex current = m_view->currentIndex();
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(m_view);
@@ -43,7 +42,7 @@ private:
         QAccessible::updateAccessibility(&focus);
     }
 
-    QPointer<QAbstractItemView> m_view;
+    QAbstractItemView* m_view;  // this filter's parent
 };
 
 }  // namespace

@@ -291,7 +291,6 @@ void ClassWindow::showLook(FolderLook& look, bool fresh)
     // anew is painted anew, and an empty folder opened should not paint the
     // window twice.
     bool runsChanged = false;
-    const std::size_t refusedBefore = m_refusedFiles.size();
     bool refusedChanged = false;
     if (fresh) {
         m_progressDelay.stop();
@@ -330,7 +329,6 @@ void ClassWindow::showLook(FolderLook& look, bool fresh)
             refusedChanged = true;
         }
     }
-    refusedChanged |= m_refusedFiles.size() != refusedBefore;
     if (runsChanged)
         showClassViews();
     if (refusedChanged)

@@ -41,6 +41,17 @@ fail() {
     echo "--- X server output"
     cat "$XVFB_LOG"
   fi
+  # What was on the screen, and which window had the keyboard: a key sent to
+  # the wrong place shows here.
+  if [[ -n "${DISPLAY:-}" ]] && command -v xdotool >/dev/null; then
+    echo "--- windows shown (the keyboard's marked *)"
+    local focus id
+    focus=$(xdotool getwindowfocus 2>/dev/null || true)
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+      printf '%s %s %s\n' "$([[ $id == "$focus" ]] && echo '*' || echo ' ')" "$id" \
+        "$(xdotool getwindowname "$id" 2>/dev/null)"
+    done
+  fi
   exit 1
 }
 

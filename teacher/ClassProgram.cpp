@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassProgram.h"
 
+#include "ChartModule.h"
 #include "ClassWindow.h"
 #include "Look.h"
 #include "RunOwnSettings.h"
@@ -25,7 +26,9 @@ int runClassProgram(int argc, char** argv)
     QApplication qtApp(qtArgc, qtArgv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.mokupita.class"));
     prepareLook();
-    ClassWindow window;
+    // Before the window and after it: its charts are the module's.
+    ChartModule charts(ChartModule::besideProgram());
+    ClassWindow window([&charts](QWidget* parent) { return charts.makeChart(parent); });
     window.show();
     if (paths.isEmpty())
         QTimer::singleShot(0, &window, &ClassWindow::chooseFolder);

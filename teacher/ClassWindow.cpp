@@ -3,8 +3,8 @@
 
 #include "AppError.h"
 #include "CellOnFocus.h"
-#include "ClassChart.h"
 #include "ClassTableModel.h"
+#include "DivisorShares.h"
 #include "ErrorGuard.h"
 #include "FileWriter.h"
 #include "ProblemText.h"
@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -111,8 +112,9 @@ QString pathText(const std::filesystem::path& path)
 
 }  // namespace
 
-ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidget* parent)
+ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatcher> changeEvents, QWidget* parent)
     : QWidget(parent),
+      m_makeChart(std::move(makeChart)),
       m_folder(new WatchedFolder(std::move(changeEvents), this)),
       m_runs(new ClassTableModel(this)),
       m_sorted(new QSortFilterProxyModel(this)),
@@ -147,7 +149,7 @@ ClassWindow::ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents, QWidg
     m_chartPlace->setObjectName(QStringLiteral("chartPlace"));
     m_chartPlace->setAlignment(Qt::AlignCenter);
     m_chartPlace->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_chartPlace->setMinimumSize(ClassChart::kMinimumSize);
+    m_chartPlace->setMinimumSize(kChartMinimumSize);
 
     m_sorted->setSourceModel(m_runs);
     m_sorted->setSortRole(ClassTableModel::kSortRole);
@@ -358,13 +360,22 @@ void ClassWindow::showClassViews()
 void ClassWindow::showChart(const std::vector<const PupilRun*>& runs)
 {
     if (!m_chart) {
-        if (runs.empty())
+        if (runs.empty() || m_noChart)
             return;
-        m_chart = new ClassChart(this);
-        delete m_chartPlace->parentWidget()->layout()->replaceWidget(m_chartPlace, m_chart);
+        try {
+            m_chart = m_makeChart(this);
+        } catch (const AppError& error) {
+            // Said in the chart's place, once: the table and the lists are
+            // whole without it, and a box at every look of a lesson would
+            // stand in the teacher's way.
+            m_noChart = true;
+            m_chartPlace->setText(QString::fromStdString(error.what()));
+            return;
+        }
+        delete m_chartPlace->parentWidget()->layout()->replaceWidget(m_chartPlace, m_chart->widget());
         delete std::exchange(m_chartPlace, nullptr);
     }
-    m_chart->showTallies(divisorTallies(runs));
+    m_chart->showShares(divisorShares(divisorTallies(runs), QLocale().decimalPoint()));
 }
 
 void ClassWindow::showRefused()
@@ -441,16 +452,19 @@ ClassSheet ClassWindow::sheet() const
             line << m_sorted->index(row, column).data().toString();
         sheet.tableRows << line;
     }
-    // Drawn by a chart of its own, at the printed size rather than the
-    // window's.
-    ClassChart printed;
     std::vector<const PupilRun*> runs;
     for (const PupilRun& run : m_runs->runs())
         runs.push_back(&run);
-    printed.showTallies(divisorTallies(runs));
-    // Twice the pixels of its size on paper, to stay sharp there.
-    sheet.chart = printed.picture(QSize(600, 300), 2);
-    sheet.shares = printed.sharesInWords();
+    const DivisorShares shares = divisorShares(divisorTallies(runs), QLocale().decimalPoint());
+    sheet.shares = shares.inWords;
+    // Drawn by a chart of its own, at the printed size rather than the
+    // window's; with no chart in the window, none on paper either.
+    if (m_chart) {
+        const std::unique_ptr<DivisorChart> printed(m_makeChart(nullptr));
+        printed->showShares(shares);
+        // Twice the pixels of its size on paper, to stay sharp there.
+        sheet.chart = printed->picture(QSize(600, 300), 2);
+    }
     for (int column = 0; column < m_missed->columnCount(); ++column)
         sheet.missedHeaders << m_missed->horizontalHeaderItem(column)->text();
     for (int row = 0; row < m_missed->rowCount(); ++row) {

@@ -5,6 +5,7 @@
 // and save the table.
 #include "ClassRuns.h"
 #include "ClassSheet.h"
+#include "DivisorChart.h"
 #include "FolderLook.h"
 
 #include <QFileSystemWatcher>
@@ -14,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -29,7 +31,6 @@ class QTableWidget;
 
 namespace mokupita {
 
-class ClassChart;
 class WatchedFolder;
 class ClassTableModel;
 
@@ -44,10 +45,15 @@ public:
     // only flickers.
     static constexpr std::chrono::milliseconds kProgressDelay{300};
 
-    // The folder opened is watched through `changeEvents` (the desktop's
-    // file system watcher); without one, new runs show through the window's
-    // own looks again alone.
-    explicit ClassWindow(std::unique_ptr<QFileSystemWatcher> changeEvents = std::make_unique<QFileSystemWatcher>(),
+    // Makes a chart owned by `parent` (by the caller without one); throws
+    // AppError with the teacher's words when none can be made.
+    using ChartMaker = std::function<DivisorChart*(QWidget* parent)>;
+
+    // The charts come from `makeChart`. The folder opened is watched through
+    // `changeEvents` (the desktop's file system watcher); without one, new
+    // runs show through the window's own looks again alone.
+    explicit ClassWindow(ChartMaker makeChart,
+                         std::unique_ptr<QFileSystemWatcher> changeEvents = std::make_unique<QFileSystemWatcher>(),
                          QWidget* parent = nullptr);
     ~ClassWindow() override;
 
@@ -68,10 +74,11 @@ public:
 
     QTableView* table() const { return m_table; }
     QSortFilterProxyModel* sortedRuns() const { return m_sorted; }
-    // The chart is made when the first runs are shown (nullptr before):
-    // Qt Charts builds a whole graphics scene, which an empty class does not
-    // need and the window's first picture should not wait for.
-    ClassChart* chart() const { return m_chart; }
+    // The chart is made when the first runs are shown (nullptr before, and
+    // when none could be made): Qt Charts builds a whole graphics scene,
+    // which an empty class does not need and the window's first picture
+    // should not wait for.
+    DivisorChart* chart() const { return m_chart; }
     QTableWidget* missed() const { return m_missed; }
     QTableWidget* refused() const { return m_refused; }
     QProgressBar* progress() const { return m_progress; }
@@ -101,6 +108,7 @@ private:
         QString reason;
     };
 
+    ChartMaker m_makeChart;
     WatchedFolder* m_folder;
     ClassTableModel* m_runs;
     QSortFilterProxyModel* m_sorted;
@@ -112,7 +120,9 @@ private:
     QProgressBar* m_progress;
     QTableView* m_table;
     QLabel* m_chartPlace;
-    ClassChart* m_chart = nullptr;
+    DivisorChart* m_chart = nullptr;
+    // The chart could not be made; its place says why.
+    bool m_noChart = false;
     QTableWidget* m_missed;
     QLabel* m_refusedLabel;
     QTableWidget* m_refused;

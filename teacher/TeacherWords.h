@@ -21,6 +21,12 @@ inline constexpr QStringView kTableCaption = u"児童ごとの記録(&T)";
 inline constexpr QStringView kChartCaption = u"わる数ごとの正答率";
 // Where the chart comes once there are runs.
 inline constexpr QStringView kNoChartText = u"わる数ごとの正答率\n（記録がまだありません）";
+// In the chart's place when its module would not load (a broken
+// installation): "%1" is the module's file, "%2" why, as the system gives it.
+inline constexpr QStringView kNoChartModuleText =
+    u"わる数ごとの正答率のグラフを表示できません。\n%1 を読み込めませんでした：%2";
+// Why, where the file loads but holds no chart.
+inline constexpr QStringView kNotChartModuleText = u"グラフの部品ではありません";
 inline constexpr QStringView kMissedCaption = u"間違いの多い問題(&M)";
 inline constexpr QStringView kRefusedCaption = u"読めなかったファイル(&F)";
 // The chooser that sorts the class table by keyboard as a click on a

@@ -3,6 +3,7 @@
 // folder of known runs saved by the drill's own writer:
 //   render_class_window [picture]   (default: out/windows/class-window.png)
 // tools/render-class-window builds and runs it.
+#include "ChartModule.h"
 #include "ClassWindow.h"
 #include "Drill.h"
 #include "FileWriter.h"
@@ -94,7 +95,8 @@ int main(int argc, char** argv)
     QDir().mkpath(classFolder);
     mokupita::saveClass(classFolder);
 
-    mokupita::ClassWindow window;
+    mokupita::ChartModule charts(QStringLiteral(MOKUPITA_BUILT_CHART_MODULE));
+    mokupita::ClassWindow window([&charts](QWidget* parent) { return charts.makeChart(parent); });
     window.resize(1100, 680);
     QEventLoop loop;
     QObject::connect(&window, &mokupita::ClassWindow::shown, &loop, &QEventLoop::quit);

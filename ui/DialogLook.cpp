@@ -2,7 +2,6 @@
 #include "DialogLook.h"
 
 #include "Fonts.h"
-#include "JpegImage.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -63,16 +62,6 @@ QPushButton* makeOkButton(QWidget* parent, int left, int top)
     button->setGeometry(left, top, 75, 25);
     button->setDefault(true);
     return button;
-}
-
-QLabel* makeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, const QRect& geometry)
-{
-    auto* picture = new QLabel(parent);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(geometry);
-    picture->setScaledContents(true);  // fills the control, proportions not kept
-    picture->setPixmap(QPixmap::fromImage(decodeJpegImage(jpeg)));
-    return picture;
 }
 
 namespace {

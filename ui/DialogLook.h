@@ -4,16 +4,12 @@
 // client area of fixed size on the button face, 12-px "ＭＳ Ｐゴシック", a
 // raised panel filling the client area, and a place in the middle of the
 // screen the practice window is on.
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <Qt>
 
-#include <span>
-
 class QDialog;
 class QFrame;
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -29,10 +25,6 @@ QFrame* layOutDialog(QDialog& dialog, const QString& caption, QSize client);
 
 // The OK button with its glyph, the dialog's default button.
 QPushButton* makeOkButton(QWidget* parent, int left, int top);
-
-// A verdict's picture, decoded from its JPEG bytes and stretched to the
-// control's size.
-QLabel* makeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, const QRect& geometry);
 
 // Centres `window`, frame included, on the available area of the screen that
 // holds `over`, each time it is shown; with `over` null or the window itself,

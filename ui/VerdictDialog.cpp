@@ -2,8 +2,11 @@
 #include "VerdictDialog.h"
 
 #include "DialogLook.h"
+#include "JpegImage.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
 
 namespace mokupita {
 
@@ -16,6 +19,16 @@ void VerdictDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QLabel* makeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, const QRect& geometry)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(geometry);
+    picture->setScaledContents(true);  // fills the control, proportions not kept
+    picture->setPixmap(QPixmap::fromImage(decodeJpegImage(jpeg)));
+    return picture;
 }
 
 }  // namespace mokupita

@@ -3,8 +3,12 @@
 // The base of the two verdict dialogs. They have no cancel button, so Esc,
 // which QDialog takes for Cancel, does nothing in them.
 #include <QDialog>
+#include <QRect>
+
+#include <span>
 
 class QKeyEvent;
+class QLabel;
 
 namespace mokupita {
 
@@ -16,5 +20,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// A verdict's picture, decoded from its JPEG bytes and stretched to the
+// control's size. Here, not with the other dialogs' parts: the teacher's
+// program shares those, and has no use for the JPEG decoder.
+QLabel* makeMarkPicture(QWidget* parent, std::span<const unsigned char> jpeg, const QRect& geometry);
 
 }  // namespace mokupita

@@ -22,9 +22,9 @@ for f in $(grep -v '^#' "$list" | grep -v '^usr/bin/'); do
 done
 # An RPATH left from the build tree would load libraries from a developer's
 # folder, or from nowhere on a pupil's computer.
-for program in mokupita mokupita-class; do
-  if readelf -d "$stage/usr/bin/$program" | grep -E 'RPATH|RUNPATH'; then
-    fail "usr/bin/$program carries a library search path"
+for binary in usr/bin/mokupita usr/bin/mokupita-class usr/lib/mokupita/mokupita-chart.so; do
+  if readelf -d "$stage/$binary" | grep -E 'RPATH|RUNPATH'; then
+    fail "$binary carries a library search path"
   fi
 done
 echo "install layout: $(echo "$expected" | wc -l) files, as listed"

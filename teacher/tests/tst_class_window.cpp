@@ -2,10 +2,12 @@
 // The class window over a class folder of runs saved by the drill's own
 // writer: what its table, chart and lists show, what it prints and saves,
 // and that it only reads.
+#include "ChartModule.h"
 #include "ClassChart.h"
 #include "ClassFolderMaker.h"
 #include "ClassWindow.h"
 #include "Cp932.h"
+#include "DivisorShares.h"
 #include "PrintedPdf.h"
 #include "PupilRunDialog.h"
 
@@ -42,6 +44,12 @@ namespace {
 
 // Generous: a look comes within two seconds; a loaded machine may take more.
 constexpr int kLookTimeout = 20000;
+
+// The chart's code linked in, in place of the program's module.
+DivisorChart* chartHere(QWidget* parent)
+{
+    return new ClassChart(parent);
+}
 
 struct ClassRun {
     QString name;
@@ -138,6 +146,8 @@ private slots:
     void enterOpensPupilsProblems();
     void chartShowsShareRightPerDivisor();
     void emptyFolderThenFirstRun();
+    void chartFromModule_data();
+    void chartFromModule();
     void printedChartIsWhole();
     void mostMissedProblems();
     void filesNotReadWithReasons();
@@ -178,7 +188,7 @@ void TestClassWindow::init()
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("not read");
     notes.close();
-    m_window = std::make_unique<ClassWindow>();
+    m_window = std::make_unique<ClassWindow>(chartHere);
 }
 
 void TestClassWindow::cleanup()
@@ -330,10 +340,56 @@ void TestClassWindow::emptyFolderThenFirstRun()
     QTRY_VERIFY_WITH_TIMEOUT(m_window->chart() != nullptr, kLookTimeout);
     QCOMPARE(m_window->sortedRuns()->rowCount(), 1);
     QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("chartPlace")) == nullptr);
-    QVERIFY(m_window->chart()->isVisible());
-    QTRY_COMPARE(m_window->chart()->geometry(), placeGeometry);
+    QVERIFY(m_window->chart()->widget()->isVisible());
+    QTRY_COMPARE(m_window->chart()->widget()->geometry(), placeGeometry);
     const QList<qreal> shares = m_window->chart()->shares();
     QVERIFY(std::accumulate(shares.begin(), shares.end(), 0.0) > 0);
+}
+
+void TestClassWindow::chartFromModule_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("as built") << QStringLiteral(MOKUPITA_BUILT_CHART_MODULE) << true;
+    // A broken installation: the module gone, or a file that is none.
+    QTest::newRow("missing") << QStringLiteral("gone/mokupita-chart.so") << false;
+    QTest::newRow("not a module") << QStringLiteral("empty.so") << false;
+}
+
+void TestClassWindow::chartFromModule()
+{
+    QFETCH(QString, module);
+    QFETCH(bool, loads);
+    if (!loads) {
+        module = m_elsewhere->filePath(module);
+        QFile empty(m_elsewhere->filePath(QStringLiteral("empty.so")));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    }
+    ChartModule charts(module);
+    m_window = std::make_unique<ClassWindow>([&charts](QWidget* parent) { return charts.makeChart(parent); });
+    m_window->show();
+    openClass();
+    QCOMPARE(m_window->sortedRuns()->rowCount(), 4);
+    const ClassSheet sheet = m_window->sheet();
+    QCOMPARE(sheet.shares.size(), 9);
+    if (loads) {
+        QVERIFY(m_window->chart() != nullptr);
+        QCOMPARE(m_window->chart()->widget()->objectName(), QStringLiteral("classChart"));
+        const QList<qreal> shares = m_window->chart()->shares();
+        QVERIFY(std::accumulate(shares.begin(), shares.end(), 0.0) > 0);
+        QVERIFY(!sheet.chart.isNull());
+    } else {
+        // The rest of the window is whole; the chart's place says why it is
+        // empty, and the sheet goes to paper with the bars in words alone.
+        QVERIFY(m_window->chart() == nullptr);
+        auto* place = m_window->findChild<QLabel*>(QStringLiteral("chartPlace"));
+        QVERIFY(place && place->isVisible());
+        const QString said =
+            QStringLiteral("わる数ごとの正答率のグラフを表示できません。\n%1 を読み込めませんでした：").arg(module);
+        QVERIFY2(place->text().startsWith(said) && place->text().size() > said.size(), qPrintable(place->text()));
+        QVERIFY(sheet.chart.isNull());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
 }
 
 void TestClassWindow::printedChartIsWhole()
@@ -344,7 +400,7 @@ void TestClassWindow::printedChartIsWhole()
     for (int divisor = 1; divisor <= 9; ++divisor)
         tallies.push_back({divisor, 10, 3});
     ClassChart chart;
-    chart.showTallies(tallies);
+    chart.showShares(divisorShares(tallies, QStringLiteral(".")));
     const QImage picture = chart.picture(QSize(600, 300), 2);
     QCOMPARE(picture.size(), QSize(1200, 600));
 
@@ -413,7 +469,7 @@ void TestClassWindow::runSavedWhileOpenAppears()
 {
     QFETCH(bool, changeEvents);
     if (!changeEvents)
-        m_window = std::make_unique<ClassWindow>(nullptr);
+        m_window = std::make_unique<ClassWindow>(chartHere, nullptr);
     openClass();
     const QAbstractItemModel& table = *m_window->sortedRuns();
     const QList<qreal> before = m_window->chart()->shares();
@@ -486,8 +542,10 @@ void TestClassWindow::printsClassSheet()
     QVERIFY(printed(QStringLiteral("daichi 2026/12/01 09:05 3 2 66.7")));
     QVERIFY(printed(QStringLiteral("kumi2/yui 2026/12/01 09:00 5 0 0.0")));
     QVERIFY(printed(QStringLiteral("ren 2026/12/01 09:20 20 20 100.0")));
-    // The bars in words, as the chart has them.
-    for (const QString& share : m_window->chart()->sharesInWords())
+    // The bars in words, as a screen reader has them from the chart.
+    const QStringList shares = m_window->chart()->widget()->accessibleDescription().split(QStringLiteral("、"));
+    QCOMPARE(shares.size(), 9);
+    for (const QString& share : shares)
         QVERIFY2(printed(share), qPrintable(share));
     QTableWidget* missed = m_window->missed();
     // Every problem answered wrong: aoi's two, daichi's one, yui's five.

@@ -10,19 +10,48 @@ written by orca_class_folder (the drill's own writer); Tab leads from the
 focused button past the sort chooser to the table, which is read with its
 current cell (あおい's name), Down moves to the second row (けんた, sorted
 by name) and Right twice to its 問題数 cell, which Orca reads with the column's
-header. What Orca spoke at each step
-and the checks land in orca-class-transcript.txt, its whole debug log in
-orca-class-debug.log.
+header. The chart, which takes no keyboard, is looked for in the program's
+accessible tree, where a screen reader's review of the window finds it: its
+name and the bars in words (the chart is a module the program loads with the
+first runs; it is there only if the module loaded). What Orca spoke at each
+step and the checks land in orca-class-transcript.txt, its whole debug log
+in orca-class-debug.log.
   orca_class_run.py <class program> <output folder> <work folder> <orca_class_folder>
 """
 import os
 import sys
 
-from orca_keyed_run import OrcaKeyedRun
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+from orca_keyed_run import OrcaKeyedRun  # noqa: E402
 
 PROGRAM, OUT, WORK, MAKE_FOLDER = sys.argv[1:5]
 
 TABLE = "児童ごとの記録"
+CHART = "わる数ごとの正答率のグラフ"
+
+
+def descendants(obj):
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def chart_description(pid):
+    """The description of the chart in the program's accessible tree, or
+    None while there is none."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            for obj in descendants(app):
+                if obj.name == CHART:
+                    return obj.description
+    return None
 
 
 class Run(OrcaKeyedRun):
@@ -37,6 +66,12 @@ class Run(OrcaKeyedRun):
         self.start([PROGRAM, folder])
         heard = self.heard("the class program opens the folder", "プッシュボタン.")
         self.check(any("もくぴた　クラスの成績" in u for u in heard), "the window is read with its title")
+        self.until(lambda: chart_description(self.program.pid) is not None, 30)
+        description = chart_description(self.program.pid)
+        self.check(description is not None and description.startswith("わる数 1：")
+                   and description.count("わる数 ") == 9,
+                   "the chart is in the window, read as %s with its nine bars in words (read: %s)"
+                   % (CHART, description))
 
         heard = self.press("Tab", "Tab", expect="プッシュボタン.")
         heard = self.press("Tab", "Tab", expect="プッシュボタン.")

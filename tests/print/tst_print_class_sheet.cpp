@@ -3,6 +3,7 @@
 // capture queue, as the print dialog hands it the printer; the kept job is
 // read back.
 #include "CapturedJobs.h"
+#include "ChartModule.h"
 #include "ClassFolderMaker.h"
 #include "ClassWindow.h"
 #include "PrintedPdf.h"
@@ -33,7 +34,9 @@ void TestPrintClassSheet::classSheetReachesQueue()
             QDateTime(QDate(2026, 12, 1), QTime(9, 10)));
     saveRun(folder.path(), QStringLiteral("ren"), playRun({9, 0, 0, 2}, 2, [](int) { return false; }),
             QDateTime(QDate(2026, 12, 1), QTime(9, 20)));
-    ClassWindow window;
+    // The chart from its module, as the program has it.
+    ChartModule charts(QStringLiteral(MOKUPITA_BUILT_CHART_MODULE));
+    ClassWindow window([&charts](QWidget* parent) { return charts.makeChart(parent); });
     QSignalSpy shown(&window, &ClassWindow::shown);
     window.openPaths({folder.path()});
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, 20000);

@@ -19,7 +19,7 @@
 //       over the same span: the program's own work, which a busy machine
 //       does not stretch), since_saved_ms (from the file written, with the wait
 //       for the desktop's change report and the window's settling time)
-#include "ClassChart.h"
+#include "ChartModule.h"
 #include "ClassFolderRun.h"
 #include "ClassTableModel.h"
 #include "ClassWindow.h"
@@ -31,7 +31,6 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QChartView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -146,7 +145,8 @@ int openFolder(ClassWindow& window, const QString& folder)
         &window, &ClassWindow::shown, &window,
         [&] {
             shownMs = msOf(clock);
-            painted.arm({window.table()->viewport(), window.chart()->viewport()}, [&] {
+            const auto* chartView = qobject_cast<QAbstractScrollArea*>(window.chart()->widget());
+            painted.arm({window.table()->viewport(), chartView->viewport()}, [&] {
                 const double openMs = msOf(clock);
                 std::printf("open_ms %.3f\ncpu_ms %.3f\nshown_ms %.3f\nrows %d\nrss_kib %ld\nmaxrss_kib %ld\n"
                             "gap_reading_ms %.3f\ngap_ms %.3f\n",
@@ -248,6 +248,8 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     prepareLook();
-    ClassWindow window;
+    // The chart's module loaded as the program loads it, with the first runs.
+    ChartModule charts(QStringLiteral(MOKUPITA_BUILT_CHART_MODULE));
+    ClassWindow window([&charts](QWidget* parent) { return charts.makeChart(parent); });
     return open ? openFolder(window, folder) : newFiles(window, folder, rounds);
 }

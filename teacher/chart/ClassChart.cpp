@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassChart.h"
 
-#include "ClassTableModel.h"
 #include "TeacherWords.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QLocale>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -48,51 +46,27 @@ ClassChart::ClassChart(QWidget* parent) : QChartView(parent)
     setChart(chart);
     delete unused;
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(kMinimumSize);
+    setMinimumSize(kChartMinimumSize);
     // The bars are in the words of its accessible description; the keyboard
     // has nothing to do in it.
     setFocusPolicy(Qt::NoFocus);
     setObjectName(QStringLiteral("classChart"));
     setAccessibleName(kChartReadAs.toString());
-    showTallies({});
 }
 
-void ClassChart::showTallies(const std::vector<DivisorTally>& tallies)
+void ClassChart::showShares(const DivisorShares& shares)
 {
-    QList<qreal> values(9, 0.0);
-    QList<std::int64_t> answered(9, 0);
-    QList<std::int64_t> right(9, 0);
-    for (const DivisorTally& tally : tallies) {
-        if (tally.divisor < 1 || tally.divisor > 9)
-            continue;
-        const auto k = static_cast<qsizetype>(tally.divisor - 1);
-        answered[k] = tally.answered;
-        right[k] = tally.right;
-        if (tally.answered > 0)
-            values[k] = static_cast<qreal>(tally.right) * 100.0 / static_cast<qreal>(tally.answered);
-    }
     // The bars' values changed in place: removed and added again, every bar
     // and its label were made anew at each look.
-    if (m_set->count() == values.size()) {
-        for (qsizetype k = 0; k < values.size(); ++k)
-            if (m_set->at(k) != values[k])
-                m_set->replace(k, values[k]);
+    if (m_set->count() == shares.percents.size()) {
+        for (qsizetype k = 0; k < shares.percents.size(); ++k)
+            if (m_set->at(k) != shares.percents[k])
+                m_set->replace(k, shares.percents[k]);
     } else {
         m_set->remove(0, m_set->count());
-        m_set->append(values);
+        m_set->append(shares.percents);
     }
-    m_words.clear();
-    const QString separator = QLocale().decimalPoint();
-    for (qsizetype k = 0; k < 9; ++k) {
-        SavedRun counts;
-        counts.answeredCount = static_cast<std::int32_t>(answered[k]);
-        counts.rightCount = static_cast<std::int32_t>(right[k]);
-        m_words << kShareText.toString()
-                       .arg(k + 1)
-                       .arg(answered[k] > 0 ? rateShown(counts, separator) : kNoRateText.toString())
-                       .arg(answered[k]);
-    }
-    setAccessibleDescription(m_words.join(QStringLiteral("、")));
+    setAccessibleDescription(shares.inWords.join(QStringLiteral("、")));
 }
 
 QImage ClassChart::picture(const QSize& size, int scale)

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Where the class goes wrong, drawn: what the window asks of its chart. The
+// chart itself is drawn by Qt Charts, which brings Qt OpenGL with it, in a
+// module of its own (chart/); the program loads it when the first runs come
+// (ChartModule), so that a window with nothing to draw yet starts without it.
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QStringList>
+#include <QtPlugin>
+
+class QWidget;
+
+namespace mokupita {
+
+// The least room the chart is given, and its place before there is one.
+inline constexpr QSize kChartMinimumSize{360, 240};
+
+// For each divisor 1 to 9, divisor 1 first: the share of the class's answers
+// that were right, in percent (0 where nothing was answered), and each bar
+// in words ("わる数 3：75.0 %（8 問）"), as a screen reader and the printed
+// sheet give it.
+struct DivisorShares {
+    QList<qreal> percents;
+    QStringList inWords;
+};
+
+class DivisorChart {
+public:
+    virtual ~DivisorChart() = default;
+
+    // The chart's widget, to be put into a layout.
+    virtual QWidget* widget() = 0;
+    virtual void showShares(const DivisorShares& shares) = 0;
+    // The bars' heights as drawn, divisor 1 first.
+    virtual QList<qreal> shares() const = 0;
+    // The chart drawn for paper: laid out for `size`, whatever size the
+    // widget has (one never shown has none yet), at `scale` pixels a unit.
+    virtual QImage picture(const QSize& size, int scale) = 0;
+};
+
+// What the chart module offers.
+class DivisorChartMaker {
+public:
+    virtual ~DivisorChartMaker() = default;
+    // A new chart, owned by `parent` (by the caller without one).
+    virtual DivisorChart* makeChart(QWidget* parent) = 0;
+};
+
+}  // namespace mokupita
+
+#define MOKUPITA_CHART_MAKER_IID "org.example.mokupita.DivisorChartMaker/1"
+Q_DECLARE_INTERFACE(mokupita::DivisorChartMaker, MOKUPITA_CHART_MAKER_IID)

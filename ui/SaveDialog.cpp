@@ -5,11 +5,14 @@
 #include "ShowModal.h"
 #include "Words.h"
 
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShowEvent>
 
 namespace mokupita {
 
@@ -62,6 +65,32 @@ void SaveDialog::done(int result)
         selectFile(m_offeredName);
     else if (auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         nameEdit->clear();
+}
+
+void SaveDialog::showEvent(QShowEvent* event)
+{
+    QFileDialog::showEvent(event);
+    // The name's completion works again in the dialog (the entry takes it
+    // back as it gets the focus, too).
+    auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (nameEdit && nameEdit->completer())
+        nameEdit->completer()->setWidget(nameEdit);
+}
+
+void SaveDialog::hideEvent(QHideEvent* event)
+{
+    QFileDialog::hideEvent(event);
+    // The dialog lives on between saves, and so does its name's completer.
+    // A name that matched nothing in the folder's listing as it was typed
+    // leaves the completer waiting for that listing to finish loading; when
+    // it finishes late, after the dialog has closed and the saved file is
+    // there to match, the completer opens its list over the practice
+    // window, the list takes the keyboard, and the next key the pupil types
+    // goes to the closed dialog instead. With no entry to complete for, the
+    // completer does nothing until the dialog opens again.
+    auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (nameEdit && nameEdit->completer())
+        nameEdit->completer()->setWidget(nullptr);
 }
 
 }  // namespace mokupita

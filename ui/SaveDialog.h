@@ -16,6 +16,10 @@ public:
     void accept() override;
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     // What the dialog offers when it opens: the folder it was built in and no
     // name, then the last name chosen with OK.

@@ -6,10 +6,13 @@
 #include "PracticeFixture.h"
 #include "SaveDialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -131,6 +134,45 @@ private slots:
         QVERIFY(look.answered());
         QVERIFY(looked);
         QVERIFY(!look.leftOpen());
+    }
+
+    // The dialog is kept between saves, and its name's completer with it. A
+    // name that matched nothing in the folder as it was typed, and the
+    // folder's listing read only after the dialog has closed, with the saved
+    // file in it, must not open the completer's list: it would come up over
+    // the practice window and take the pupil's next keys.
+    void completerListStaysShutOnceTheDialogHasClosed()
+    {
+        SaveDialog dialog;
+        dialog.setDirectory(m_dir->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* field = nameField(&dialog);
+        QVERIFY(field && field->completer());
+        QCompleter* completer = field->completer();
+        auto* listing = qobject_cast<QFileSystemModel*>(completer->model());
+        QVERIFY(listing);
+        // Typed key by key, each completed: nothing in the folder matches.
+        QTest::keyClicks(field, path("ren"));
+        QAbstractItemView* list = completer->popup();
+        QVERIFY(!list->isVisible());
+        // Enter as the keys typed while the list was open reach the name:
+        // through the list.
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        // The saved file, then the folder's listing read with it.
+        writeFile(path("ren.csv"), "x");
+        QVERIFY(listing->index(path("ren.csv")).isValid());
+        emit listing->directoryLoaded(m_dir->path());
+        QVERIFY(!list->isVisible());
+        // Opened again, the dialog completes the name as before.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        field->clear();
+        QTest::keyClicks(field, path("r"));
+        QVERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
     }
 
     void twoAnswersByteForByte()

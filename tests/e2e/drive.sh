@@ -51,6 +51,15 @@ fail() {
       printf '%s %s %s\n' "$([[ $id == "$focus" ]] && echo '*' || echo ' ')" "$id" \
         "$(xdotool getwindowname "$id" 2>/dev/null)"
     done
+    # A picture of the screen shows what the program's entries held; kept in
+    # the folder E2E_FAILURE_DIR names, for the scratch folder goes with the
+    # run.
+    if [[ -n "${E2E_FAILURE_DIR:-}" ]] && command -v import >/dev/null; then
+      local shot
+      mkdir -p "$E2E_FAILURE_DIR" &&
+        shot=$(mktemp "$E2E_FAILURE_DIR/$(basename "$0" .sh)-XXXXXX.png") &&
+        import -window root "$shot" 2>/dev/null && echo "--- the screen: $shot"
+    fi
   fi
   exit 1
 }

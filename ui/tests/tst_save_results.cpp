@@ -170,7 +170,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         field->clear();
         QTest::keyClicks(field, path("r"));
-        QVERIFY(list->isVisible());
+        // Once the folder's listing has come from the model's own thread.
+        QTRY_VERIFY(list->isVisible());
         QTest::keyClick(list, Qt::Key_Escape);
         QVERIFY(!list->isVisible());
     }

@@ -369,6 +369,8 @@ void ClassWindow::showChart(const std::vector<const PupilRun*>& runs)
             // whole without it, and a box at every look of a lesson would
             // stand in the teacher's way.
             m_noChart = true;
+            // The file's path and the system's reason may be long.
+            m_chartPlace->setWordWrap(true);
             m_chartPlace->setText(QString::fromStdString(error.what()));
             return;
         }

@@ -376,6 +376,10 @@ void ClassWindow::showChart(const std::vector<const PupilRun*>& runs)
         }
         delete m_chartPlace->parentWidget()->layout()->replaceWidget(m_chartPlace, m_chart->widget());
         delete std::exchange(m_chartPlace, nullptr);
+        // A layout shows a child added to a window already on screen only
+        // with a later turn of the event loop; until then the window would
+        // be painted with neither the place nor the chart.
+        m_chart->widget()->show();
     }
     m_chart->showShares(divisorShares(divisorTallies(runs), QLocale().decimalPoint()));
 }

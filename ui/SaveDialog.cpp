@@ -28,10 +28,16 @@ SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent)
     centreOnScreenOf(*this, parent);
 }
 
+QLineEdit* SaveDialog::nameEdit() const
+{
+    // Qt's own dialog names its entry of the file's name so.
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
 void SaveDialog::accept()
 {
-    const auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    const QString typed = nameEdit ? nameEdit->text() : QString();
+    const QLineEdit* name = nameEdit();
+    const QString typed = name ? name->text() : QString();
     if (!typed.isEmpty()) {
         // The name as the dialog itself takes it ("~" is the home folder), so
         // that the folder looked for is the one the file would go to.
@@ -63,8 +69,8 @@ void SaveDialog::done(int result)
     setDirectory(m_offeredFolder);
     if (!m_offeredName.isEmpty())
         selectFile(m_offeredName);
-    else if (auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        nameEdit->clear();
+    else if (QLineEdit* name = nameEdit())
+        name->clear();
 }
 
 void SaveDialog::showEvent(QShowEvent* event)
@@ -72,9 +78,9 @@ void SaveDialog::showEvent(QShowEvent* event)
     QFileDialog::showEvent(event);
     // The name's completion works again in the dialog (the entry takes it
     // back as it gets the focus, too).
-    auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (nameEdit && nameEdit->completer())
-        nameEdit->completer()->setWidget(nameEdit);
+    QLineEdit* name = nameEdit();
+    if (name && name->completer())
+        name->completer()->setWidget(name);
 }
 
 void SaveDialog::hideEvent(QHideEvent* event)
@@ -88,9 +94,9 @@ void SaveDialog::hideEvent(QHideEvent* event)
     // window, the list takes the keyboard, and the next key the pupil types
     // goes to the closed dialog instead. With no entry to complete for, the
     // completer does nothing until the dialog opens again.
-    auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (nameEdit && nameEdit->completer())
-        nameEdit->completer()->setWidget(nullptr);
+    QLineEdit* name = nameEdit();
+    if (name && name->completer())
+        name->completer()->setWidget(nullptr);
 }
 
 }  // namespace mokupita

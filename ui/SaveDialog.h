@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QString>
 
+class QLineEdit;
+
 namespace mokupita {
 
 class SaveDialog : public QFileDialog {
@@ -21,6 +23,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QLineEdit* nameEdit() const;
+
     // What the dialog offers when it opens: the folder it was built in and no
     // name, then the last name chosen with OK.
     QString m_offeredFolder;

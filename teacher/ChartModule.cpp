@@ -20,8 +20,8 @@ DivisorChart* ChartModule::makeChart(QWidget* parent)
 {
     auto* maker = qobject_cast<DivisorChartMaker*>(m_loader.instance());
     if (!maker) {
-        const QString why = m_loader.isLoaded() ? kNotChartModuleText.toString() : m_loader.errorString();
-        throw AppError(kNoChartModuleText.toString().arg(m_path, why).toStdString());
+        const QString why = m_loader.isLoaded() ? TeacherWords::kNotChartModuleText : m_loader.errorString();
+        throw AppError(TeacherWords::kNoChartModuleText.arg(m_path, why).toStdString());
     }
     return maker->makeChart(parent);
 }

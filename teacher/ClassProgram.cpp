@@ -4,6 +4,7 @@
 #include "ChartModule.h"
 #include "ClassWindow.h"
 #include "Look.h"
+#include "QtCommandLine.h"
 #include "RunOwnSettings.h"
 
 #include <QApplication>
@@ -21,9 +22,8 @@ int runClassProgram(int argc, char** argv)
     QStringList paths;
     for (int k = 1; k < argc; ++k)
         paths << QFile::decodeName(argv[k]);
-    int qtArgc = argc > 0 && argv[0] ? 1 : 0;
-    char* qtArgv[] = {qtArgc > 0 ? argv[0] : nullptr, nullptr};
-    QApplication qtApp(qtArgc, qtArgv);
+    QtCommandLine qtArgs(argc, argv);
+    QApplication qtApp(qtArgs.argc(), qtArgs.argv());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.mokupita.class"));
     prepareLook();
     // Before the window and after it: its charts are the module's.

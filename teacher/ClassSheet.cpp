@@ -38,11 +38,11 @@ void printClassSheet(const ClassSheet& sheet, QPrinter& printer)
     const QUrl chartName(QStringLiteral("sheet://chart.png"));
     document.addResource(QTextDocument::ImageResource, chartName, sheet.chart);
 
-    QString html = QStringLiteral("<h2>") + kSheetTitle.toString().toHtmlEscaped() + QStringLiteral("</h2><p>")
-                   + kFolderText.toString().arg(sheet.folder).toHtmlEscaped() + QStringLiteral("<br>")
-                   + kPrintedAtText.toString().arg(sheet.printedAt).toHtmlEscaped() + QStringLiteral("</p>");
+    QString html = QStringLiteral("<h2>") + TeacherWords::kSheetTitle.toHtmlEscaped() + QStringLiteral("</h2><p>")
+                   + TeacherWords::kFolderText.arg(sheet.folder).toHtmlEscaped() + QStringLiteral("<br>")
+                   + TeacherWords::kPrintedAtText.arg(sheet.printedAt).toHtmlEscaped() + QStringLiteral("</p>");
     html += tableHtml(sheet.tableHeaders, sheet.tableRows);
-    html += QStringLiteral("<h3>") + kChartCaption.toString().toHtmlEscaped() + QStringLiteral("</h3>");
+    html += QStringLiteral("<h3>") + TeacherWords::kChartCaption.toHtmlEscaped() + QStringLiteral("</h3>");
     if (!sheet.chart.isNull()) {
         // Half the picture's pixels wide: it is drawn at twice the size it
         // is printed, to stay sharp on paper.
@@ -53,7 +53,7 @@ void printClassSheet(const ClassSheet& sheet, QPrinter& printer)
     html += QStringLiteral("<p>");
     for (const QString& share : sheet.shares)
         html += share.toHtmlEscaped() + QStringLiteral("<br>");
-    html += QStringLiteral("</p><h3>") + kMissedReadAs.toString().toHtmlEscaped() + QStringLiteral("</h3>");
+    html += QStringLiteral("</p><h3>") + TeacherWords::kMissedReadAs.toHtmlEscaped() + QStringLiteral("</h3>");
     html += tableHtml(sheet.missedHeaders, sheet.missedRows);
     document.setHtml(html);
     document.print(&printer);

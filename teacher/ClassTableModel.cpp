@@ -24,7 +24,7 @@ QString rateShown(const SavedRun& run, const QString& decimalSeparator)
 {
     const std::optional<float> rate = rightAnswerRate(run);
     if (!rate)
-        return kNoRateText.toString();
+        return TeacherWords::kNoRateText;
     return QString::fromStdString(rateText(*rate, decimalSeparator.toStdString()));
 }
 

@@ -118,27 +118,29 @@ ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatche
       m_folder(new WatchedFolder(std::move(changeEvents), this)),
       m_runs(new ClassTableModel(this)),
       m_sorted(new QSortFilterProxyModel(this)),
-      m_open(button(kOpenButtonCaption, "openButton", this)),
-      m_print(button(kPrintButtonCaption, "printButton", this)),
-      m_save(button(kSaveButtonCaption, "saveButton", this)),
+      m_open(button(TeacherWords::kOpenButtonCaption, "openButton", this)),
+      m_print(button(TeacherWords::kPrintButtonCaption, "printButton", this)),
+      m_save(button(TeacherWords::kSaveButtonCaption, "saveButton", this)),
       m_sortChooser(new QComboBox(this)),
-      m_folderLabel(new QLabel(kNoFolderText.toString(), this)),
+      m_folderLabel(new QLabel(TeacherWords::kNoFolderText, this)),
       m_progress(new QProgressBar(this)),
       m_table(new QTableView(this)),
-      m_chartPlace(new QLabel(kNoChartText.toString(), this)),
-      m_missed(listTable({kProblemHeader.toString(), kMissedByHeader.toString(), kRightAnswerHeader.toString()},
-                         "missedTable", kMissedReadAs, this)),
-      m_refused(listTable({kFileHeader.toString(), kReasonHeader.toString()}, "refusedTable", kRefusedReadAs, this))
+      m_chartPlace(new QLabel(TeacherWords::kNoChartText, this)),
+      m_missed(
+          listTable({TeacherWords::kProblemHeader, TeacherWords::kMissedByHeader, TeacherWords::kRightAnswerHeader},
+                    "missedTable", TeacherWords::kMissedReadAs, this)),
+      m_refused(listTable({TeacherWords::kFileHeader, TeacherWords::kReasonHeader}, "refusedTable",
+                          TeacherWords::kRefusedReadAs, this))
 {
     setObjectName(QStringLiteral("classWindow"));
-    setWindowTitle(kClassWindowTitle.toString());
+    setWindowTitle(TeacherWords::kClassWindowTitle);
     setAcceptDrops(true);
 
     m_folderLabel->setObjectName(QStringLiteral("folderLabel"));
     m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_progress->setObjectName(QStringLiteral("readingProgress"));
-    m_progress->setAccessibleName(kProgressReadAs.toString());
-    m_progress->setFormat(kReadingText.toString().arg(QStringLiteral("%v"), QStringLiteral("%m")));
+    m_progress->setAccessibleName(TeacherWords::kProgressReadAs);
+    m_progress->setFormat(TeacherWords::kReadingText.arg(QStringLiteral("%v"), QStringLiteral("%m")));
     m_progress->hide();
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(kProgressDelay);
@@ -158,7 +160,7 @@ ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatche
     // of the sort, and kana in code order are already in the syllabary's.
     m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
     m_table->setObjectName(QStringLiteral("classTable"));
-    m_table->setAccessibleName(kTableReadAs.toString());
+    m_table->setAccessibleName(TeacherWords::kTableReadAs);
     m_table->setModel(m_sorted);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(ClassTableModel::PupilColumn, Qt::AscendingOrder);
@@ -173,7 +175,7 @@ ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatche
     // The header sorts by a click only; the chooser sorts by keyboard, and
     // each shows what the other chose.
     m_sortChooser->setObjectName(QStringLiteral("sortChooser"));
-    m_sortChooser->setAccessibleName(kSortReadAs.toString());
+    m_sortChooser->setAccessibleName(TeacherWords::kSortReadAs);
     fillSortChooser();
     connect(m_sortChooser, &QComboBox::activated, this, [this](int item) {
         m_table->sortByColumn(item / 2, item % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -189,7 +191,7 @@ ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatche
     buttons->addWidget(m_open);
     buttons->addWidget(m_print);
     buttons->addWidget(m_save);
-    buttons->addWidget(caption(kSortCaption, "sortCaption", m_sortChooser, this));
+    buttons->addWidget(caption(TeacherWords::kSortCaption, "sortCaption", m_sortChooser, this));
     buttons->addWidget(m_sortChooser);
     buttons->addWidget(m_folderLabel, 1);
     buttons->addWidget(m_progress);
@@ -197,13 +199,13 @@ ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatche
     auto* left = new QWidget(this);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(caption(kTableCaption, "tableCaption", m_table, left));
+    leftLayout->addWidget(caption(TeacherWords::kTableCaption, "tableCaption", m_table, left));
     leftLayout->addWidget(m_table);
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(m_chartPlace, 3);
-    rightLayout->addWidget(caption(kMissedCaption, "missedCaption", m_missed, right));
+    rightLayout->addWidget(caption(TeacherWords::kMissedCaption, "missedCaption", m_missed, right));
     rightLayout->addWidget(m_missed, 2);
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("classSplitter"));
@@ -213,7 +215,7 @@ ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatche
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 
-    m_refusedLabel = caption(kRefusedCaption, "refusedCaption", m_refused, this);
+    m_refusedLabel = caption(TeacherWords::kRefusedCaption, "refusedCaption", m_refused, this);
     m_refused->setMaximumHeight(120);
 
     auto* layout = new QVBoxLayout(this);
@@ -246,8 +248,8 @@ void ClassWindow::fillSortChooser()
 {
     for (int column = 0; column < ClassTableModel::ColumnCount; ++column) {
         const QString header = m_runs->headerData(column, Qt::Horizontal).toString();
-        m_sortChooser->addItem(kSortAscendingText.toString().arg(header));
-        m_sortChooser->addItem(kSortDescendingText.toString().arg(header));
+        m_sortChooser->addItem(TeacherWords::kSortAscendingText.arg(header));
+        m_sortChooser->addItem(TeacherWords::kSortDescendingText.arg(header));
     }
     const QHeaderView* header = m_table->horizontalHeader();
     m_sortChooser->setCurrentIndex(header->sortIndicatorSection() * 2
@@ -261,7 +263,7 @@ void ClassWindow::openPaths(const QStringList& paths)
     QStringList shown;
     for (const QString& path : paths)
         shown << QDir::toNativeSeparators(path);
-    m_folderLabel->setText(kFolderText.toString().arg(shown.join(QStringLiteral("、"))));
+    m_folderLabel->setText(TeacherWords::kFolderText.arg(shown.join(QStringLiteral("、"))));
     m_progress->setRange(0, 0);
     if (m_progressDelay.interval() > 0)
         m_progressDelay.start();
@@ -277,7 +279,7 @@ void ClassWindow::setProgressDelay(std::chrono::milliseconds delay)
 
 void ClassWindow::chooseFolder()
 {
-    QFileDialog dialog(this, kChooseFolderTitle.toString());
+    QFileDialog dialog(this, TeacherWords::kChooseFolderTitle);
     // Qt's own dialog, as the drill's: every desktop asks the same way.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
@@ -350,7 +352,7 @@ void ClassWindow::showClassViews()
     int row = 0;
     for (const MissedProblem& problem : missed) {
         m_missed->setItem(row, 0, cell(problemText(problem.dividend, problem.divisor)));
-        m_missed->setItem(row, 1, cell(kPupilCountText.toString().arg(problem.pupils)));
+        m_missed->setItem(row, 1, cell(TeacherWords::kPupilCountText.arg(problem.pupils)));
         m_missed->setItem(row, 2, cell(answerText(problem.quotient(), problem.remainder())));
         ++row;
     }
@@ -430,15 +432,15 @@ void ClassWindow::saveTable(const QString& path) const
 
 void ClassWindow::chooseAndSave()
 {
-    QFileDialog dialog(this, kSaveTableTitle.toString());
+    QFileDialog dialog(this, TeacherWords::kSaveTableTitle);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(kCsvFilter.toString());
+    dialog.setNameFilter(TeacherWords::kCsvFilter);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setObjectName(QStringLiteral("saveTableDialog"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(kSavedFileName.toString());
+    dialog.selectFile(TeacherWords::kSavedFileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
@@ -449,7 +451,7 @@ ClassSheet ClassWindow::sheet() const
 {
     ClassSheet sheet;
     sheet.folder = m_folder->openedPaths().join(QStringLiteral("、"));
-    sheet.printedAt = QDateTime::currentDateTime().toString(kPrintedTimeFormat.toString());
+    sheet.printedAt = QDateTime::currentDateTime().toString(TeacherWords::kPrintedTimeFormat);
     sheet.tableHeaders = ClassTableModel::headers();
     // On paper with the desktop's decimal separator, as on the screen.
     for (int row = 0; row < m_sorted->rowCount(); ++row) {
@@ -492,7 +494,7 @@ void ClassWindow::print()
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("printPreview"));
-    preview.setWindowTitle(kSheetTitle.toString());
+    preview.setWindowTitle(TeacherWords::kSheetTitle);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { printSheet(*target); });
     preview.exec();
 }

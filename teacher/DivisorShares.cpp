@@ -26,9 +26,8 @@ DivisorShares divisorShares(const std::vector<DivisorTally>& tallies, const QStr
         SavedRun counts;
         counts.answeredCount = static_cast<std::int32_t>(answered[k]);
         counts.rightCount = static_cast<std::int32_t>(right[k]);
-        shares.inWords << kShareText.toString()
-                              .arg(k + 1)
-                              .arg(answered[k] > 0 ? rateShown(counts, decimalSeparator) : kNoRateText.toString())
+        shares.inWords << TeacherWords::kShareText.arg(k + 1)
+                              .arg(answered[k] > 0 ? rateShown(counts, decimalSeparator) : TeacherWords::kNoRateText)
                               .arg(answered[k]);
     }
     return shares;

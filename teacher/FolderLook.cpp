@@ -36,11 +36,11 @@ bool isCsvName(const std::filesystem::path& path)
 std::variant<FolderEntry, RefusedFile> fileEntry(const std::filesystem::path& file)
 {
     if (!isCsvName(file))
-        return RefusedFile{utf8(kNotCsvReason)};
+        return RefusedFile{utf8(TeacherWords::kNotCsvReason)};
     for (FolderEntry& entry : listClassFolder(file.parent_path()))
         if (entry.path == file)
             return std::move(entry);
-    return RefusedFile{utf8(kNotFoundReason)};
+    return RefusedFile{utf8(TeacherWords::kNotFoundReason)};
 }
 
 // Reads every entry into `read`, in the entries' order. The files are shared

@@ -7,16 +7,15 @@ namespace mokupita {
 
 QString problemText(int dividend, int divisor)
 {
-    return kProblemText.toString().arg(dividend).arg(divisor);
+    return TeacherWords::kProblemText.arg(dividend).arg(divisor);
 }
 
 QString answerText(int quotient, int remainder)
 {
     if (quotient < 0 && remainder < 0)
-        return kNothingEnteredText.toString();
-    const QString empty = kNothingEnteredText.toString();
-    return kAnswerText.toString()
-        .arg(quotient < 0 ? empty : QString::number(quotient))
+        return TeacherWords::kNothingEnteredText;
+    const QString empty = TeacherWords::kNothingEnteredText;
+    return TeacherWords::kAnswerText.arg(quotient < 0 ? empty : QString::number(quotient))
         .arg(remainder < 0 ? empty : QString::number(remainder));
 }
 

@@ -29,14 +29,14 @@ PupilRunDialog::PupilRunDialog(const PupilRun& run, QWidget* parent)
 {
     setObjectName(QStringLiteral("pupilRunDialog"));
     const QString pupil = QString::fromStdString(run.pupil);
-    setWindowTitle(kPupilWindowTitle.toString().arg(pupil));
+    setWindowTitle(TeacherWords::kPupilWindowTitle.arg(pupil));
 
     m_problems->setObjectName(QStringLiteral("problemTable"));
-    m_problems->setAccessibleName(kProblemsReadAs.toString());
+    m_problems->setAccessibleName(TeacherWords::kProblemsReadAs);
     m_problems->setColumnCount(5);
-    m_problems->setHorizontalHeaderLabels({kNumberHeader.toString(), kProblemHeader.toString(),
-                                           kEnteredHeader.toString(), kMarkHeader.toString(),
-                                           kRightAnswerHeader.toString()});
+    m_problems->setHorizontalHeaderLabels({TeacherWords::kNumberHeader, TeacherWords::kProblemHeader,
+                                           TeacherWords::kEnteredHeader, TeacherWords::kMarkHeader,
+                                           TeacherWords::kRightAnswerHeader});
     m_problems->verticalHeader()->hide();
     m_problems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_problems->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -47,7 +47,9 @@ PupilRunDialog::PupilRunDialog(const PupilRun& run, QWidget* parent)
         m_problems->setItem(row, 0, cell(QString::number(problem.number), Qt::AlignRight | Qt::AlignVCenter));
         m_problems->setItem(row, 1, cell(problemText(problem.dividend, problem.divisor)));
         m_problems->setItem(row, 2, cell(answerText(problem.enteredQuotient, problem.enteredRemainder)));
-        m_problems->setItem(row, 3, cell((problem.right ? kRightMark : kWrongMark).toString(), Qt::AlignCenter));
+        m_problems->setItem(row, 3,
+                            cell(problem.right ? TeacherWords::kRightMark : TeacherWords::kWrongMark,
+                                 Qt::AlignCenter));
         m_problems->setItem(row, 4,
                             cell(problem.right ? QString() : answerText(problem.quotient(), problem.remainder())));
         ++row;
@@ -57,7 +59,7 @@ PupilRunDialog::PupilRunDialog(const PupilRun& run, QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setText(kCloseButtonCaption.toString());
+    close->setText(TeacherWords::kCloseButtonCaption);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

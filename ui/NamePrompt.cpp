@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "DialogLook.h"
+#include "ScreenCentring.h"
 #include "Words.h"
 
 #include <QEvent>

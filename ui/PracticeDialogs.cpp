@@ -7,6 +7,7 @@
 #include "RightAnswerDialog.h"
 #include "SaveDialog.h"
 #include "SaveFlow.h"
+#include "ScreenCentring.h"
 #include "ShowModal.h"
 #include "Words.h"
 #include "WrongAnswerDialog.h"

@@ -6,6 +6,7 @@
 #include "FirstPaint.h"
 #include "Fonts.h"
 #include "NumberDisplay.h"
+#include "ScreenCentring.h"
 #include "Words.h"
 
 #include <QEvent>

@@ -7,6 +7,7 @@
 #include "ErrorGuard.h"
 #include "MessageBoxes.h"
 #include "PracticeDialogs.h"
+#include "PracticeQuestions.h"
 #include "Words.h"
 
 #include <QCloseEvent>

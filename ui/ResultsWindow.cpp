@@ -5,6 +5,7 @@
 #include "ErrorGuard.h"
 #include "Fonts.h"
 #include "ReportPrinter.h"
+#include "ScreenCentring.h"
 #include "Words.h"
 
 #include <QFrame>

@@ -3,6 +3,7 @@
 
 #include "DialogLook.h"
 #include "MarkPictures.h"
+#include "ScreenCentring.h"
 #include "Words.h"
 
 #include <QFrame>

@@ -2,6 +2,7 @@
 #include "SaveDialog.h"
 
 #include "DialogLook.h"
+#include "ScreenCentring.h"
 #include "ShowModal.h"
 #include "Words.h"
 

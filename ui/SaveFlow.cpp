@@ -3,7 +3,7 @@
 
 #include "CsvName.h"
 #include "FileWriter.h"
-#include "MessageBoxes.h"
+#include "PracticeQuestions.h"
 #include "ResultsFile.h"
 #include "SaveDialog.h"
 #include "ShowModal.h"

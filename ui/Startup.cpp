@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Look.h"
 #include "PracticeWindow.h"
+#include "QtCommandLine.h"
 #include "RunOwnSettings.h"
 
 #include <QApplication>
@@ -15,13 +16,8 @@ int runProgram(int argc, char** argv)
     // Made first and gone last: the file dialog writes its settings when the
     // windows are destroyed.
     const RunOwnSettings settings;
-    // Qt takes options of its own from the command line (-stylesheet,
-    // -reverse, -style, -platform, -display, ...), and the program takes
-    // none: Qt is handed the program's name alone. Both live as long as the
-    // application object, as Qt requires.
-    int qtArgc = argc > 0 && argv[0] ? 1 : 0;
-    char* qtArgv[] = {qtArgc > 0 ? argv[0] : nullptr, nullptr};
-    QApplication qtApp(qtArgc, qtArgv);
+    QtCommandLine qtArgs(argc, argv);
+    QApplication qtApp(qtArgs.argc(), qtArgs.argv());
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.mokupita"));
     prepareLook();

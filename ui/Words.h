@@ -87,9 +87,6 @@ struct Words {
     // Printing, without a default printer and with one that does not print.
     static inline const QString kNoDefaultPrinter = QStringLiteral("デフォルト プリンタが存在しません");
     static inline const QString kPrinterNotValid = QStringLiteral("選択したプリンタは有効ではありません");
-    // A file that cannot be made (%1: its path), and one written only in part.
-    static inline const QString kCannotCreateFile = QStringLiteral("ファイル %1 を作成できません");
-    static inline const QString kWriteFailed = QStringLiteral("ストリームへの書き込みエラー");
     // A verdict picture that cannot be read, followed by why.
     static inline const QString kPictureUnreadable = QStringLiteral("画像データを読み込めません: ");
     static inline const QString kOutOfMemory = QStringLiteral("メモリが足りません");

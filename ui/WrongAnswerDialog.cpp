@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "Fonts.h"
 #include "MarkPictures.h"
+#include "ScreenCentring.h"
 #include "Words.h"
 
 #include <QFrame>

@@ -15,10 +15,10 @@ namespace mokupita {
 ClassChart::ClassChart(QWidget* parent) : QChartView(parent)
 {
     auto* chart = new QChart;
-    chart->setTitle(kChartCaption.toString());
+    chart->setTitle(TeacherWords::kChartCaption);
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
-    m_set = new QBarSet(kShareSetName.toString());
+    m_set = new QBarSet(TeacherWords::kShareSetName);
     auto* series = new QBarSeries;
     series->append(m_set);
     series->setLabelsVisible(true);
@@ -31,14 +31,14 @@ ClassChart::ClassChart(QWidget* parent) : QChartView(parent)
     auto* divisors = new QBarCategoryAxis;
     for (int divisor = 1; divisor <= 9; ++divisor)
         divisors->append(QString::number(divisor));
-    divisors->setTitleText(kDivisorAxisTitle.toString());
+    divisors->setTitleText(TeacherWords::kDivisorAxisTitle);
     chart->addAxis(divisors, Qt::AlignBottom);
     series->attachAxis(divisors);
     auto* percent = new QValueAxis;
     percent->setRange(0, 100);
     percent->setTickCount(6);
     percent->setLabelFormat(QStringLiteral("%d"));
-    percent->setTitleText(kShareAxisTitle.toString());
+    percent->setTitleText(TeacherWords::kShareAxisTitle);
     chart->addAxis(percent, Qt::AlignLeft);
     series->attachAxis(percent);
     // The view comes with a chart of its own, which setChart only lets go.
@@ -51,7 +51,7 @@ ClassChart::ClassChart(QWidget* parent) : QChartView(parent)
     // has nothing to do in it.
     setFocusPolicy(Qt::NoFocus);
     setObjectName(QStringLiteral("classChart"));
-    setAccessibleName(kChartReadAs.toString());
+    setAccessibleName(TeacherWords::kChartReadAs);
 }
 
 void ClassChart::showShares(const DivisorShares& shares)

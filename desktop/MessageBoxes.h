@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's message boxes. Every box but the quit question carries the
-// application's title.
+// The message boxes both programs show, with the program's own title.
 #include <QString>
 
 class QWidget;
@@ -22,13 +21,5 @@ QString errorBoxText(const QString& message);
 void showErrorBox(QWidget* parent, const QString& message);
 // The plain message box: no icon, one OK button.
 void showMessage(QWidget* parent, const QString& text);
-
-// Asks whether the existing file at `path` may be replaced, in the words of
-// the save dialog's own overwrite question. True only for Yes.
-bool confirmReplace(QWidget* parent, const QString& title, const QString& path);
-
-// Asks whether to quit. False only when the user answers No (the button, its
-// access key or Esc); closing the box with its close box is not a No.
-bool confirmQuit(QWidget* parent);
 
 }  // namespace mokupita

@@ -2,7 +2,7 @@
 #include "FileWriter.h"
 
 #include "AppError.h"
-#include "Words.h"
+#include "DesktopWords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +13,7 @@ namespace mokupita {
 namespace {
 [[noreturn]] void cannotCreate(const QString& path)
 {
-    throw AppError(Words::kCannotCreateFile.arg(QDir::toNativeSeparators(path)).toStdString());
+    throw AppError(DesktopWords::kCannotCreateFile.arg(QDir::toNativeSeparators(path)).toStdString());
 }
 }  // namespace
 
@@ -35,7 +35,7 @@ void writeWholeFile(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         cannotCreate(path);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(Words::kWriteFailed.toStdString());
+        throw AppError(DesktopWords::kWriteFailed.toStdString());
 }
 
 }  // namespace mokupita

@@ -48,19 +48,19 @@ namespace mokupita {
 
 namespace {
 
-QPushButton* button(QStringView caption, const char* name, QWidget* parent)
+QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 {
-    auto* made = new QPushButton(caption.toString(), parent);
+    auto* made = new QPushButton(caption, parent);
     made->setObjectName(QString::fromLatin1(name));
-    made->setAccessibleName(QString(caption.toString()).remove(u'&').remove(u'…'));
+    made->setAccessibleName(QString(caption).remove(u'&').remove(u'…'));
     return made;
 }
 
-QTableWidget* listTable(const QStringList& headers, const char* name, QStringView readAs, QWidget* parent)
+QTableWidget* listTable(const QStringList& headers, const char* name, const QString& readAs, QWidget* parent)
 {
     auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     table->setObjectName(QString::fromLatin1(name));
-    table->setAccessibleName(readAs.toString());
+    table->setAccessibleName(readAs);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,9 +90,9 @@ void sizeColumns(QTableView* table)
                                                cells.horizontalAdvance(kWidest.at(column)) + margin));
 }
 
-QLabel* caption(QStringView text, const char* name, QWidget* buddy, QWidget* parent)
+QLabel* caption(const QString& text, const char* name, QWidget* buddy, QWidget* parent)
 {
-    auto* label = new QLabel(text.toString(), parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setBuddy(buddy);
     return label;

@@ -10,14 +10,23 @@ QString problemText(int dividend, int divisor)
     return kProblemText.toString().arg(dividend).arg(divisor);
 }
 
+namespace {
+
+// What the drill's file holds for an answer it did not store (nothing
+// entered, or a remainder that was no number); any other number, a negative
+// one too, is what the pupil typed.
+constexpr int kNothingEntered = -1;
+
+}  // namespace
+
 QString answerText(int quotient, int remainder)
 {
-    if (quotient < 0 && remainder < 0)
+    if (quotient == kNothingEntered && remainder == kNothingEntered)
         return kNothingEnteredText.toString();
     const QString empty = kNothingEnteredText.toString();
     return kAnswerText.toString()
-        .arg(quotient < 0 ? empty : QString::number(quotient))
-        .arg(remainder < 0 ? empty : QString::number(remainder));
+        .arg(quotient == kNothingEntered ? empty : QString::number(quotient))
+        .arg(remainder == kNothingEntered ? empty : QString::number(remainder));
 }
 
 }  // namespace mokupita

@@ -150,6 +150,7 @@ private slots:
     void sortsByKeyboard();
     void namesSortWithoutCase();
     void enterOpensPupilsProblems();
+    void negativeQuotientShownAsTyped();
     void chartShowsShareRightPerDivisor();
     void emptyFolderThenFirstRun();
     void chartFromModule_data();
@@ -316,6 +317,32 @@ void TestClassWindow::enterOpensPupilsProblems()
     QCOMPARE(row(1), (QStringList{"2", QStringLiteral("%1 ÷ %2").arg(second.dividend).arg(second.divisor),
                                   QStringLiteral("%1 あまり %2").arg(second.quotient).arg(second.remainder), "○",
                                   QString()}));
+    dialog->close();
+}
+
+void TestClassWindow::negativeQuotientShownAsTyped()
+{
+    // The entries take a negative quotient; only -1 stands for nothing
+    // entered.
+    Drill drill(stoppedClock({9, 0, 0, 7}));
+    drill.reseed();
+    drill.drawNext();
+    QCOMPARE(drill.checkAnswer("-2", "3").kind, CheckOutcome::Kind::Wrong);
+    drill.drawNext();
+    saveRun(m_elsewhere->path(), QStringLiteral("sora"), drill, nineOClock(0));
+    QSignalSpy shown(m_window.get(), &ClassWindow::shown);
+    m_window->openPaths({m_elsewhere->path()});
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTableView* table = m_window->table();
+    table->setFocus();
+    table->setCurrentIndex(m_window->sortedRuns()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    QTRY_VERIFY(openPupilDialog() != nullptr);
+    PupilRunDialog* dialog = openPupilDialog();
+    QCOMPARE(dialog->problems()->item(0, 2)->text(), QStringLiteral("-2 あまり 3"));
+    QCOMPARE(dialog->problems()->item(0, 3)->text(), QStringLiteral("×"));
     dialog->close();
 }
 

@@ -10,13 +10,22 @@ QString problemText(int dividend, int divisor)
     return TeacherWords::kProblemText.arg(dividend).arg(divisor);
 }
 
+namespace {
+
+// What the drill's file holds for an answer it did not store (nothing
+// entered, or a remainder that was no number); any other number, a negative
+// one too, is what the pupil typed.
+constexpr int kNothingEntered = -1;
+
+}  // namespace
+
 QString answerText(int quotient, int remainder)
 {
-    if (quotient < 0 && remainder < 0)
+    if (quotient == kNothingEntered && remainder == kNothingEntered)
         return TeacherWords::kNothingEnteredText;
     const QString empty = TeacherWords::kNothingEnteredText;
-    return TeacherWords::kAnswerText.arg(quotient < 0 ? empty : QString::number(quotient))
-        .arg(remainder < 0 ? empty : QString::number(remainder));
+    return TeacherWords::kAnswerText.arg(quotient == kNothingEntered ? empty : QString::number(quotient))
+        .arg(remainder == kNothingEntered ? empty : QString::number(remainder));
 }
 
 }  // namespace mokupita

@@ -20,6 +20,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProgressBar>
@@ -31,8 +32,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <numeric>
 #include <set>
@@ -143,7 +148,9 @@ private slots:
     void sortsByEveryColumn_data();
     void sortsByEveryColumn();
     void sortsByKeyboard();
+    void namesSortWithoutCase();
     void enterOpensPupilsProblems();
+    void negativeQuotientShownAsTyped();
     void chartShowsShareRightPerDivisor();
     void emptyFolderThenFirstRun();
     void chartFromModule_data();
@@ -153,6 +160,9 @@ private slots:
     void filesNotReadWithReasons();
     void runSavedWhileOpenAppears_data();
     void runSavedWhileOpenAppears();
+    void runSavedAgainWithinTheSecond_data();
+    void runSavedAgainWithinTheSecond();
+    void savedTableBytes_data();
     void savedTableBytes();
     void onlyReadsTheFolder();
     void printsClassSheet();
@@ -194,6 +204,7 @@ void TestClassWindow::init()
 void TestClassWindow::cleanup()
 {
     m_window.reset();
+    QLocale::setDefault(QLocale::system());
 }
 
 void TestClassWindow::openClass()
@@ -262,6 +273,17 @@ void TestClassWindow::sortsByKeyboard()
     QCOMPARE(chooser->currentText(), QStringLiteral("問題数（降順）"));
 }
 
+void TestClassWindow::namesSortWithoutCase()
+{
+    for (const QString& name : {QStringLiteral("Ren"), QStringLiteral("aoi"), QStringLiteral("Daichi")})
+        saveRun(m_elsewhere->path(), name, playRun({9, 0, 0, 1}, 2, [](int) { return false; }), nineOClock(0));
+    QSignalSpy shown(m_window.get(), &ClassWindow::shown);
+    m_window->openPaths({m_elsewhere->path()});
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
+    m_window->table()->sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), (QStringList{"aoi", "Daichi", "Ren"}));
+}
+
 void TestClassWindow::enterOpensPupilsProblems()
 {
     openClass();
@@ -295,6 +317,32 @@ void TestClassWindow::enterOpensPupilsProblems()
     QCOMPARE(row(1), (QStringList{"2", QStringLiteral("%1 ÷ %2").arg(second.dividend).arg(second.divisor),
                                   QStringLiteral("%1 あまり %2").arg(second.quotient).arg(second.remainder), "○",
                                   QString()}));
+    dialog->close();
+}
+
+void TestClassWindow::negativeQuotientShownAsTyped()
+{
+    // The entries take a negative quotient; only -1 stands for nothing
+    // entered.
+    Drill drill(stoppedClock({9, 0, 0, 7}));
+    drill.reseed();
+    drill.drawNext();
+    QCOMPARE(drill.checkAnswer("-2", "3").kind, CheckOutcome::Kind::Wrong);
+    drill.drawNext();
+    saveRun(m_elsewhere->path(), QStringLiteral("sora"), drill, nineOClock(0));
+    QSignalSpy shown(m_window.get(), &ClassWindow::shown);
+    m_window->openPaths({m_elsewhere->path()});
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTableView* table = m_window->table();
+    table->setFocus();
+    table->setCurrentIndex(m_window->sortedRuns()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    QTRY_VERIFY(openPupilDialog() != nullptr);
+    PupilRunDialog* dialog = openPupilDialog();
+    QCOMPARE(dialog->problems()->item(0, 2)->text(), QStringLiteral("-2 あまり 3"));
+    QCOMPARE(dialog->problems()->item(0, 3)->text(), QStringLiteral("×"));
     dialog->close();
 }
 
@@ -488,10 +536,65 @@ void TestClassWindow::runSavedWhileOpenAppears()
     QCOMPARE(table.rowCount(), 5);
 }
 
+void TestClassWindow::runSavedAgainWithinTheSecond_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("nanosecondsLater");
+    QTest::addColumn<QStringList>("row");
+    // daichi's file saved over within the second it was saved.
+    QTest::newRow("another size, the very same time")
+        << 6 << 0 << QStringList{"daichi", "2026/12/01 09:05", "6", "6", "100.0"};
+    QTest::newRow("the same size, a nanosecond later")
+        << 3 << 1 << QStringList{"daichi", "2026/12/01 09:05", "3", "3", "100.0"};
+}
+
+void TestClassWindow::runSavedAgainWithinTheSecond()
+{
+    QFETCH(int, answered);
+    QFETCH(int, nanosecondsLater);
+    QFETCH(QStringList, row);
+    openClass();
+    const QAbstractItemModel& table = *m_window->sortedRuns();
+    QCOMPARE(rowTexts(table, 1), (QStringList{"daichi", "2026/12/01 09:05", "3", "2", "66.7"}));
+    const QByteArray path = QFile::encodeName(m_folder->filePath(QStringLiteral("daichi.csv")));
+    struct stat before {};
+    QCOMPARE(stat(path.constData(), &before), 0);
+    // Written elsewhere, stamped, and moved over the old file in one step: a
+    // look sees the old file or the new one, never the new bytes with the
+    // time of their writing.
+    const QByteArray written =
+        QFile::encodeName(saveRun(m_elsewhere->path(), QStringLiteral("daichi"),
+                                  playRun({9, 0, 0, 2}, answered, [](int) { return false; }), nineOClock(5)));
+    QCOMPARE(QFileInfo(QFile::decodeName(written)).size() == before.st_size, nanosecondsLater != 0);
+    timespec times[2] = {before.st_atim, before.st_mtim};
+    times[1].tv_nsec += nanosecondsLater;
+    QCOMPARE(utimensat(AT_FDCWD, written.constData(), times, 0), 0);
+    struct stat stamped {};
+    QCOMPARE(stat(written.constData(), &stamped), 0);
+    if (stamped.st_mtim.tv_nsec != times[1].tv_nsec)
+        QSKIP("the file system here keeps no nanoseconds of a file's time");
+    QCOMPARE(std::rename(written.constData(), path.constData()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(table, 1), row, kLookTimeout);
+    QCOMPARE(table.rowCount(), 4);
+}
+
+void TestClassWindow::savedTableBytes_data()
+{
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<QString>("shownRate");
+    QTest::newRow("a \".\" desktop") << QLocale::c() << QStringLiteral("83.3");
+    QTest::newRow("a \",\" desktop (German)") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("83,3");
+}
+
 void TestClassWindow::savedTableBytes()
 {
+    QFETCH(QLocale, desktop);
+    QFETCH(QString, shownRate);
+    // The desktop's language, as the window's QLocale() has it.
+    QLocale::setDefault(desktop);
     openClass();
     m_window->table()->sortByColumn(4, Qt::DescendingOrder);
+    QCOMPARE(rowTexts(*m_window->sortedRuns(), 1).value(4), shownRate);
     const QString path = m_elsewhere->filePath(QStringLiteral("class.csv"));
     m_window->saveTable(path);
     QFile saved(path);
@@ -534,17 +637,42 @@ void TestClassWindow::printsClassSheet()
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = m_elsewhere->filePath(QStringLiteral("sheet.pdf"));
     printer.setOutputFileName(pdf);
+    // Sorted by the rate, highest first, as the teacher may print it.
+    m_window->table()->sortByColumn(4, Qt::DescendingOrder);
     m_window->printSheet(printer);
     const QStringList lines = sheetLines(pdf);
     const auto printed = [&lines](const QString& text) { return lines.contains(withoutSpaces(text)); };
     QVERIFY2(printed(QStringLiteral("クラスの成績")), qPrintable(lines.join(u'\n')));
-    QVERIFY(printed(QStringLiteral("aoi 2026/12/01 09:10 12 10 83.3")));
-    QVERIFY(printed(QStringLiteral("daichi 2026/12/01 09:05 3 2 66.7")));
-    QVERIFY(printed(QStringLiteral("kumi2/yui 2026/12/01 09:00 5 0 0.0")));
-    QVERIFY(printed(QStringLiteral("ren 2026/12/01 09:20 20 20 100.0")));
-    // The bars in words, as a screen reader has them from the chart.
-    const QStringList shares = m_window->chart()->widget()->accessibleDescription().split(QStringLiteral("、"));
-    QCOMPARE(shares.size(), 9);
+    // Every pupil, in the window's order.
+    qsizetype above = -1;
+    for (const QString& row :
+         {QStringLiteral("ren 2026/12/01 09:20 20 20 100.0"), QStringLiteral("aoi 2026/12/01 09:10 12 10 83.3"),
+          QStringLiteral("daichi 2026/12/01 09:05 3 2 66.7"), QStringLiteral("kumi2/yui 2026/12/01 09:00 5 0 0.0")}) {
+        const qsizetype at = lines.indexOf(withoutSpaces(row));
+        QVERIFY2(at > above, qPrintable(row));
+        above = at;
+    }
+    // Each divisor's answers and its rate, worked out from the runs saved,
+    // on paper and in the words a screen reader has from the chart.
+    std::vector<int> answered(9, 0);
+    std::vector<int> right(9, 0);
+    for (const ClassRun& run : m_runs)
+        for (const Problem& p : run.drill.answered()) {
+            answered[static_cast<std::size_t>(p.divisor - 1)] += 1;
+            right[static_cast<std::size_t>(p.divisor - 1)] += p.answeredRight() ? 1 : 0;
+        }
+    QStringList shares;
+    for (std::size_t k = 0; k < 9; ++k) {
+        QVERIFY(answered[k] > 0);
+        // In tenths, halves rounded up, as the drill rounds.
+        const int tenths = (2000 * right[k] + answered[k]) / (2 * answered[k]);
+        shares << QStringLiteral("わる数 %1：%2.%3 %（%4 問）")
+                      .arg(k + 1)
+                      .arg(tenths / 10)
+                      .arg(tenths % 10)
+                      .arg(answered[k]);
+    }
+    QCOMPARE(m_window->chart()->widget()->accessibleDescription().split(QStringLiteral("、")), shares);
     for (const QString& share : shares)
         QVERIFY2(printed(share), qPrintable(share));
     QTableWidget* missed = m_window->missed();

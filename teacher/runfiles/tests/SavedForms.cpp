@@ -25,6 +25,11 @@ const PlayedRun& playedRun()
                 drill.drawNext();
                 continue;
             }
+            if (n % 11 == 0) {
+                drill.checkAnswer("-2", "3");  // a negative quotient: wrong, but an answer
+                drill.drawNext();
+                continue;
+            }
             const bool right = n % 4 != 0;
             const auto outcome =
                 drill.checkAnswer(std::to_string(p.quotient), std::to_string(right ? p.remainder : p.remainder + 1));
@@ -78,8 +83,8 @@ std::string savedBytes(const std::vector<std::string>& lines, const SavedForm& f
             const bool quote = i > 0 && f == 0 ? form.quoteNumbers : form.quoteText;
             text += (f > 0 ? "," : "") + (quote ? "\"" + fields[f] + "\"" : fields[f]);
         }
-        if (i == 0)
-            text += std::string(static_cast<std::size_t>(form.padding), ',');
+        for (int pad = 0; i == 0 && pad < form.padding; ++pad)
+            text += form.quotePadding ? ",\"\"" : ",";
         text += form.crLf ? "\r\n" : "\n";
     }
     if (form.blankLastLine)

@@ -10,8 +10,9 @@
 namespace mokupita {
 
 // A run of 40 problems played through the drill: right answers, wrong
-// remainders, problems passed over, and one whose remainder entry was not a
-// number (its quotient stored, its remainder not).
+// remainders, problems passed over, one whose remainder entry was not a
+// number (its quotient stored, its remainder not), and negative quotients
+// typed (the entries take them; only -1 stands for nothing entered).
 struct PlayedRun {
     std::vector<std::string> lines;  // the drill's lines, UTF-8
     SavedRun expected;               // what reading its file must give
@@ -27,6 +28,7 @@ struct SavedForm {
     bool crLf = true;
     int padding = 0;  // empty fields added to the first line (the widest row's width)
     bool blankLastLine = false;
+    bool quotePadding = false;  // the padding as "" (a writer that quotes every field)
 };
 std::string savedBytes(const std::vector<std::string>& lines, const SavedForm& form);
 

@@ -145,6 +145,10 @@ void TestClassFolder::listsOneLevelDown()
     fs::create_directories(top / "2組");
     writeFile(top / "1組" / "c.csv", bytes);
     writeFile(top / "1組" / "deeper" / "d.csv", bytes);
+    // A hidden folder holds no pupil's run: a synced folder keeps each file's
+    // older copies there, renamed, one level down.
+    fs::create_directories(top / ".stversions");
+    writeFile(top / ".stversions" / "あおい~20261201-090000.csv", bytes);
     // Links in a loop between two subfolders, one to the top, and a second
     // name for a subfolder: each folder listed once, nothing followed deeper.
     fs::create_directory_symlink("../2組", top / "1組" / "loop");

@@ -79,6 +79,8 @@ void TestRunFile::savedAgain_data()
     QTest::newRow("Calc, Japanese: CP932, text quoted, LF") << SavedForm{true, false, false, true, false, 2, false};
     QTest::newRow("UTF-8 with an empty last line") << SavedForm{false, false, false, false, false, 0, true};
     QTest::newRow("CR LF with an empty last line") << SavedForm{true, false, true, true, true, 0, true};
+    QTest::newRow("every field quoted, padded with quoted empty fields")
+        << SavedForm{true, false, true, true, true, 2, false, true};
 }
 
 void TestRunFile::savedAgain()
@@ -97,6 +99,9 @@ void TestRunFile::savedAgain()
                         [](const SavedProblem& p) { return p.enteredQuotient == -1 && p.enteredRemainder == -1; }));
     QVERIFY(std::any_of(run.problems.begin(), run.problems.end(),
                         [](const SavedProblem& p) { return p.enteredQuotient != -1 && p.enteredRemainder == -1; }));
+    QVERIFY(std::any_of(run.problems.begin(), run.problems.end(), [](const SavedProblem& p) {
+        return p.enteredQuotient == -2 && p.enteredRemainder == 3 && !p.right;
+    }));
     QVERIFY(run.problems.capacity() == run.problems.size());
 }
 
@@ -127,6 +132,8 @@ void TestRunFile::refused_data()
                                 << QStringLiteral("3行目：2つ目の欄が「○」でも「×」でもありません");
     QTest::newRow("divisor 0") << twoAnswersWith(2, "\"2\",\"×\",\"17÷0=4 あまり 2\"")
                                << QStringLiteral("3行目：割る数は1から9のはずですが、0です");
+    QTest::newRow("divisor 10") << twoAnswersWith(2, "\"2\",\"×\",\"55÷10=5 あまり 5\"")
+                                << QStringLiteral("3行目：割る数は1から9のはずですが、10です");
     QTest::newRow("dividend beyond the drill's")
         << twoAnswersWith(2, "\"2\",\"×\",\"90÷9=4 あまり 2\"")
         << QStringLiteral("3行目：割る数が9のとき、割られる数は9から89のはずですが、90です");
@@ -139,6 +146,9 @@ void TestRunFile::refused_data()
                                                   << QStringLiteral("3行目：答えの商がない（-1）のに、余りが2です");
     QTest::newRow("a line more than counted") << twoAnswersWith(3, "\"3\",\"×\",\"17÷3=4 あまり 1\"")
                                               << QStringLiteral("1行目：もんだい数が2ですが、問題の行は3行です");
+    QTest::newRow("a line fewer than counted (a file cut short)")
+        << twoAnswersWith(0, "\"もんだい数：3 せいかい数：1\"")
+        << QStringLiteral("1行目：もんだい数が3ですが、問題の行は2行です");
     QTest::newRow("a right count the marks do not have")
         << twoAnswersWith(0, "\"もんだい数：2 せいかい数：2\"")
         << QStringLiteral("1行目：せいかい数が2ですが、「○」の行は1行です");

@@ -2,7 +2,7 @@
 // Draws the teacher's class window off screen into a PNG file, over a class
 // folder of known runs saved by the drill's own writer:
 //   render_class_window [picture]   (default: out/windows/class-window.png)
-// tools/render-class-window builds and runs it.
+// `tools/render-windows class` builds and runs it.
 #include "ChartModule.h"
 #include "ClassWindow.h"
 #include "Drill.h"

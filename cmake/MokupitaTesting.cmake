@@ -7,8 +7,13 @@
 # Each test keeps what Qt writes of its own accord (the file dialog's last
 # folder and history) in a folder of its own in the build tree, so tests
 # neither write into the home folder nor see each other's dialogs.
+#
+# The target unit_tests builds the executables of the tests labelled "unit"
+# and what they link and load (the chart module, say), and nothing else: no
+# program, benchmark or end-to-end helper. tools/test unit builds it alone.
 if(BUILD_TESTING)
   find_package(Qt6 REQUIRED COMPONENTS Test)
+  add_custom_target(unit_tests)
 endif()
 
 function(mokupita_add_test name)
@@ -22,4 +27,16 @@ function(mokupita_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS unit
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.config")
+  # Its labels are settled once its folder's CMakeLists.txt has been read (a
+  # printing test trades "unit" for "cups" after this): it joins unit_tests
+  # then, if it is still a unit test. The name is written into the deferred
+  # call now, as a deferred call reads its variables when it runs.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _mokupita_join_unit_tests [[${name}]])")
+endfunction()
+
+function(_mokupita_join_unit_tests name)
+  get_test_property(${name} LABELS labels)
+  if("unit" IN_LIST labels)
+    add_dependencies(unit_tests ${name})
+  endif()
 endfunction()

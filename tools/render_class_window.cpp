@@ -2,7 +2,7 @@
 // Draws the teacher's class window off screen into a PNG file, over a class
 // folder of known runs saved by the drill's own writer:
 //   render_class_window [picture]   (default: out/windows/class-window.png)
-// tools/render-class-window builds and runs it.
+// `tools/render-windows class` builds and runs it.
 #include "ChartModule.h"
 #include "ClassWindow.h"
 #include "Drill.h"
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "render_class_window: no temporary folder\n");
         return 1;
     }
-    // Opened by its name from the folder above it, as `tools/start-class
+    // Opened by its name from the folder above it, as `tools/start class
     // 4年2組` opens it there: the window shows the path it was handed, and a
     // temporary folder's path is none a teacher would see.
     const QString classFolder = QStringLiteral("4年2組");

@@ -25,6 +25,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../infra/xvfb.sh"
 source "$here/../infra/need-tools.sh"
+source "$here/../infra/work-folder.sh"
 
 program=${1:?program}
 out=${2:?output folder}
@@ -56,16 +57,13 @@ else
   echo "orca: no process namespace is to be had; running beside the machine's processes"
 fi
 
-work=$(mktemp -d)
 cleanup() {
   xvfb_stop
-  rm -rf "$work"
+  work_folder_stop
 }
 trap cleanup EXIT
-
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+work_folder_start || { echo "orca: no work folder"; exit 1; }
+work=$WORK_FOLDER
 dbus-run-session -- true 2>"$work/bus.log" || skip "no D-Bus session bus will start: $(cat "$work/bus.log")"
 
 xvfb_start 1024x768x24 || { echo "orca: Xvfb did not start"; exit 1; }

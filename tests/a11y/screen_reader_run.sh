@@ -14,6 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../infra/xvfb.sh"
 source "$here/../infra/session-bus.sh"
 source "$here/../infra/need-tools.sh"
+source "$here/../infra/work-folder.sh"
 
 program=${1:?program}
 out=${2:?output folder}
@@ -30,19 +31,14 @@ python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed (tools/setup test installs it)"
 
 export LC_ALL=C.UTF-8
-work=$(mktemp -d)
 cleanup() {
   session_bus_stop
   xvfb_stop
-  rm -rf "$work"
+  work_folder_stop
 }
 trap cleanup EXIT
-
-# Every bus of this run keeps its sockets and state here, not in the
-# machine's own runtime folder.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+work_folder_start || { echo "a11y: no work folder"; exit 1; }
+work=$WORK_FOLDER
 session_bus_start 2>"$work/bus.log" || skip "no D-Bus session bus will start: $(cat "$work/bus.log")"
 
 xvfb_start 1024x768x24 || { echo "a11y: Xvfb did not start"; exit 1; }

@@ -2,10 +2,11 @@
 // The class table as the teacher saves it, in the drill's own convention
 // (CP932, every field quoted, CR LF), so that a Japanese Excel opens it
 // directly, as it opens the drill's files.
-#include "ClassRuns.h"
+#include "ClassTableFile.h"
 
 #include "AppError.h"
 #include "RateText.h"
+#include "RunFileParser.h"
 
 #include <iconv.h>
 

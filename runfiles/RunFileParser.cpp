@@ -6,7 +6,7 @@
 // file is in; a spreadsheet that saved it again may have dropped the quotes,
 // put a byte order mark in front, ended lines with LF alone, padded the rows
 // with empty fields to the widest row, or left empty lines at the end.
-#include "ClassRuns.h"
+#include "RunFileParser.h"
 
 #include <charconv>
 #include <cstdint>

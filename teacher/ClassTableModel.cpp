@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassTableModel.h"
 
+#include "ClassTableFile.h"
 #include "RateText.h"
+#include "RunFileParser.h"
 #include "TeacherWords.h"
 
 #include <QLocale>

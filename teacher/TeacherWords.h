@@ -64,8 +64,6 @@ inline constexpr QStringView kPupilCountText = u"%1 人";
 // The files not read.
 inline constexpr QStringView kFileHeader = u"ファイル";
 inline constexpr QStringView kReasonHeader = u"理由";
-inline constexpr QStringView kNotFoundReason = u"見つかりません。";
-inline constexpr QStringView kNotCsvReason = u"フォルダーでも CSV ファイルでもありません。";
 
 // One pupil's problems.
 // "%1" is the pupil.

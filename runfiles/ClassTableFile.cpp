@@ -4,68 +4,14 @@
 // directly, as it opens the drill's files.
 #include "ClassTableFile.h"
 
-#include "AppError.h"
+#include "Cp932.h"
 #include "RateText.h"
-#include "RunFileParser.h"
 
-#include <iconv.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <ctime>
-#include <memory>
-#include <type_traits>
 
 namespace mokupita {
 
 namespace {
-
-struct IconvCloser {
-    void operator()(iconv_t cd) const { iconv_close(cd); }
-};
-using Converter = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser>;
-
-// The length of the UTF-8 sequence a byte begins; 1 for a byte that begins
-// none, so that it is passed over on its own.
-std::size_t sequenceLength(unsigned char lead)
-{
-    if (lead >= 0xc2 && lead <= 0xdf)
-        return 2;
-    if (lead >= 0xe0 && lead <= 0xef)
-        return 3;
-    if (lead >= 0xf0 && lead <= 0xf4)
-        return 4;
-    return 1;
-}
-
-// UTF-8 to CP932, what CP932 lacks written as "?".
-std::string toCp932Replacing(std::string_view utf8)
-{
-    Converter cd(iconv_open("CP932", "UTF-8"));
-    if (cd.get() == reinterpret_cast<iconv_t>(-1))
-        throw AppError("シフトJISへの変換を始められません");
-    std::string out(utf8.size() * 2 + 16, '\0');  // never more than two bytes a character
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* dst = out.data();
-    std::size_t outLeft = out.size();
-    while (inLeft > 0) {
-        if (iconv(cd.get(), &in, &inLeft, &dst, &outLeft) != static_cast<std::size_t>(-1))
-            break;
-        if (errno != EILSEQ && errno != EINVAL)
-            throw AppError("シフトJISへの変換に失敗しました");
-        // No code for this character, or bytes that are no character: one
-        // "?" for it, and on after it.
-        const std::size_t skip = std::min(sequenceLength(static_cast<unsigned char>(*in)), inLeft);
-        in += skip;
-        inLeft -= skip;
-        *dst++ = '?';
-        --outLeft;
-    }
-    iconv(cd.get(), nullptr, nullptr, &dst, &outLeft);
-    out.resize(out.size() - outLeft);
-    return out;
-}
 
 std::string localTimeText(std::int64_t seconds)
 {
@@ -111,7 +57,7 @@ std::string classTableFileBytes(const std::vector<std::vector<std::string>>& row
         }
         text += "\r\n";
     }
-    return toCp932Replacing(text);
+    return utf8ToCp932(text, Unencodable::QuestionMark);
 }
 
 }  // namespace mokupita

@@ -5,7 +5,6 @@
 // Plain C++, no user-interface toolkit.
 #include "SavedRun.h"
 
-#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -15,9 +14,5 @@ namespace mokupita {
 // whole: one damaged line refuses the file (the drill never writes a part of
 // a run, and a part would put wrong counts into the class's figures).
 std::variant<SavedRun, RefusedFile> parseRunFile(std::string_view bytes);
-
-// rightCount / answeredCount * 100 in single precision, as the drill computes
-// it (results/RateText.h writes it); nothing for a run of no problem.
-std::optional<float> rightAnswerRate(const SavedRun& run);
 
 }  // namespace mokupita

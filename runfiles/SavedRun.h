@@ -2,7 +2,10 @@
 #pragma once
 // A saved run as the teacher's program holds it: what one of the drill's
 // files says, or why a file is not one. Every text here is UTF-8.
+#include "RateText.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,13 @@ struct SavedRun {
     std::int32_t rightCount = 0;
     std::vector<SavedProblem> problems;
 };
+
+// The run's right-answer rate, by the drill's rule (results/RateText.h);
+// nothing for a run of no problem.
+inline std::optional<float> rightAnswerRate(const SavedRun& run)
+{
+    return rightAnswerRate(run.rightCount, run.answeredCount);
+}
 
 // Why a file was not read, in the teacher's words (Japanese), naming the line
 // and what was expected there where there is one.

@@ -3,7 +3,6 @@
 
 #include "ClassTableFile.h"
 #include "RateText.h"
-#include "RunFileParser.h"
 #include "TeacherWords.h"
 
 #include <QLocale>

@@ -108,12 +108,4 @@ std::span<const Problem> Drill::answered() const
     return m_full || all.empty() ? all : all.first(all.size() - 1);
 }
 
-std::optional<float> Drill::rightAnswerRate() const
-{
-    const std::int32_t answered = answeredCount();
-    if (answered < 1)
-        return std::nullopt;
-    return static_cast<float>(static_cast<double>(m_rightCount) / answered * 100.0);
-}
-
 }  // namespace mokupita

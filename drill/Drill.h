@@ -19,7 +19,8 @@ namespace mokupita {
 
 class Drill {
 public:
-    // A run holds at most this many problems.
+    // A run holds at most this many problems, and so does its file: the
+    // teacher's program refuses a file with more.
     static constexpr std::int32_t kMaxProblems = 500;
 
     // Starts empty, as after a reset; `clock` is read at every reseed.
@@ -56,9 +57,6 @@ public:
     // the one shown, and all of them once the run is full.
     std::span<const Problem> answered() const;
     std::int32_t answeredCount() const { return static_cast<std::int32_t>(answered().size()); }
-    // rightCount / answeredCount * 100 in single precision; nothing while no
-    // problem has been answered.
-    std::optional<float> rightAnswerRate() const;
 
 private:
     bool hasShownProblem() const { return !m_full && !m_problems.empty(); }

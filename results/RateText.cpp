@@ -6,6 +6,13 @@
 
 namespace mokupita {
 
+std::optional<float> rightAnswerRate(std::int32_t rightCount, std::int32_t answeredCount)
+{
+    if (answeredCount < 1)
+        return std::nullopt;
+    return static_cast<float>(static_cast<double>(rightCount) / answeredCount * 100.0);
+}
+
 std::string rateText(float rate, std::string_view decimalSeparator)
 {
     // The shortest decimal that reads back as this float: the digits a person

@@ -3,21 +3,37 @@
 
 #include "Cp932.h"
 #include "Drill.h"
-#include "Marks.h"
+#include "ResultsFileWords.h"
+
+#include <initializer_list>
+#include <string_view>
 
 namespace mokupita {
+
+namespace {
+
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
+
+}  // namespace
 
 using std::to_string;
 
 std::vector<std::string> resultsFileLines(const Drill& drill)
 {
+    const ResultsFileWords& words = kUtf8FileWords;
     std::vector<std::string> lines;
-    lines.push_back("\"もんだい数：" + to_string(drill.answeredCount()) + " せいかい数："
-                    + to_string(drill.rightCount()) + "\"");
+    lines.push_back(joined({"\"", words.problemsCount, to_string(drill.answeredCount()), words.rightCount,
+                            to_string(drill.rightCount()), "\""}));
     for (const Problem& p : drill.answered())
-        lines.push_back("\"" + to_string(p.number) + "\",\"" + markOf(p) + "\",\"" + to_string(p.dividend) + "÷"
-                        + to_string(p.divisor) + "=" + to_string(p.enteredQuotient) + " あまり "
-                        + to_string(p.enteredRemainder) + "\"");
+        lines.push_back(joined({"\"", to_string(p.number), "\",\"", markOf(p), "\",\"", to_string(p.dividend),
+                                words.divide, to_string(p.divisor), "=", to_string(p.enteredQuotient),
+                                words.remainder, to_string(p.enteredRemainder), "\""}));
     return lines;
 }
 

@@ -2,8 +2,8 @@
 #include "ResultsReport.h"
 
 #include "Drill.h"
-#include "Marks.h"
 #include "RateText.h"
+#include "ResultsFileWords.h"
 
 #include <cstdio>
 
@@ -21,7 +21,7 @@ std::string width2(std::int32_t value)
 
 std::string summaryLine(const Drill& drill, std::string_view decimalSeparator)
 {
-    const auto rate = drill.rightAnswerRate();
+    const auto rate = rightAnswerRate(drill.rightCount(), drill.answeredCount());
     // With nothing answered there is no rate to show, only that there is none.
     const std::string rateShown = rate ? rateText(*rate, decimalSeparator) + " %" : "なし";
     return "       もんだい数：" + std::to_string(drill.answeredCount()) + "   せいかい数： "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassTableModel.h"
 
+#include "ClassTableFile.h"
 #include "RateText.h"
 #include "TeacherWords.h"
 

@@ -3,6 +3,8 @@
 
 #include "AppError.h"
 #include "CellOnFocus.h"
+#include "ClassFigures.h"
+#include "ClassTableFile.h"
 #include "ClassTableModel.h"
 #include "DivisorShares.h"
 #include "ErrorGuard.h"

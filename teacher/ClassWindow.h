@@ -3,10 +3,10 @@
 // The teacher's window: the class table, where the class goes wrong, the
 // files not read, and the buttons that open a folder, print the class sheet
 // and save the table.
-#include "ClassRuns.h"
 #include "ClassSheet.h"
 #include "DivisorChart.h"
 #include "FolderLook.h"
+#include "PupilRun.h"
 
 #include <QFileSystemWatcher>
 #include <QStringList>

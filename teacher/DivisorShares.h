@@ -2,7 +2,7 @@
 #pragma once
 // The chart's bars worked out from the class's tallies, the rates written as
 // the drill writes them, with `decimalSeparator`.
-#include "ClassRuns.h"
+#include "ClassFigures.h"
 #include "DivisorChart.h"
 
 #include <QString>

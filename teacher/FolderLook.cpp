@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderLook.h"
 
-#include "TeacherWords.h"
-
-#include <QString>
-
 #include <algorithm>
 #include <atomic>
 #include <system_error>
@@ -17,31 +13,6 @@ namespace {
 // Reading is mostly parsing, so more readers than processors only wait; and
 // past a few the disk is what they wait for.
 constexpr std::size_t kMostReadHelpers = 3;
-
-std::string utf8(QStringView text)
-{
-    return text.toString().toStdString();
-}
-
-bool isCsvName(const std::filesystem::path& path)
-{
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".csv";
-}
-
-// A file named by itself: found by listing its folder, so that it is named,
-// stamped and read exactly as it would be there.
-std::variant<FolderEntry, RefusedFile> fileEntry(const std::filesystem::path& file)
-{
-    if (!isCsvName(file))
-        return RefusedFile{utf8(TeacherWords::kNotCsvReason)};
-    for (FolderEntry& entry : listClassFolder(file.parent_path()))
-        if (entry.path == file)
-            return std::move(entry);
-    return RefusedFile{utf8(TeacherWords::kNotFoundReason)};
-}
 
 // Reads every entry into `read`, in the entries' order. The files are shared
 // out among this thread and helpers, one for each further processor (a class
@@ -102,7 +73,7 @@ FolderLook lookAt(const std::vector<std::filesystem::path>& sources, const SeenF
         if (std::filesystem::is_directory(path, error)) {
             listed = listClassFolder(path);
         } else {
-            auto found = fileEntry(path);
+            auto found = listNamedFile(path);
             if (auto* refused = std::get_if<RefusedFile>(&found)) {
                 // Refused again on every look: it is reported once, as new.
                 FolderEntry entry;

@@ -2,7 +2,7 @@
 #pragma once
 // One pupil's run: every answered problem with what was entered, its mark,
 // and for each wrong one the right answer.
-#include "ClassRuns.h"
+#include "PupilRun.h"
 
 #include <QDialog>
 

@@ -65,8 +65,6 @@ struct TeacherWords {
     // The files not read.
     static inline const QString kFileHeader = QStringLiteral("ファイル");
     static inline const QString kReasonHeader = QStringLiteral("理由");
-    static inline const QString kNotFoundReason = QStringLiteral("見つかりません。");
-    static inline const QString kNotCsvReason = QStringLiteral("フォルダーでも CSV ファイルでもありません。");
 
     // One pupil's problems.
     // "%1" is the pupil.

@@ -78,8 +78,8 @@ private slots:
     void valuesComeWithEqualFrequency();
     void passedOverProblemCountsAsAnsweredAndWrong();
     void nothingToActOnBeforeTheFirstDraw();
-    void rate_data();
-    void rate();
+    void counts_data();
+    void counts();
     void fullRunStopsAfterFiveHundred();
     void resetAfterFullRunStartsAgain();
     void copiesAreRunsOfTheirOwn();
@@ -92,7 +92,6 @@ void TestDrill::startsEmpty()
     QCOMPARE(drill.rightCount(), 0);
     QCOMPARE(drill.answeredCount(), 0);  // never -1
     QVERIFY(drill.answered().empty());
-    QVERIFY(!drill.rightAnswerRate().has_value());
     QVERIFY(!drill.shownProblem().has_value());
     QVERIFY(!drill.isFull());
 }
@@ -339,7 +338,7 @@ void TestDrill::passedOverProblemCountsAsAnsweredAndWrong()
     QCOMPARE(passed.enteredQuotient, kEmptyMark);
     QCOMPARE(passed.enteredRemainder, kEmptyMark);
     QVERIFY(!passed.answeredRight());
-    QCOMPARE(c.drill.rightAnswerRate().value(), 0.0f);
+    QCOMPARE(c.drill.rightCount(), 0);
 }
 
 void TestDrill::nothingToActOnBeforeTheFirstDraw()
@@ -353,24 +352,24 @@ void TestDrill::nothingToActOnBeforeTheFirstDraw()
     QCOMPARE(drill.shownNumber(), 0);
 }
 
-void TestDrill::rate_data()
+// The counts a played run gives, which its rate is worked out from
+// (results/RateText.h).
+void TestDrill::counts_data()
 {
     QTest::addColumn<int>("right");
     QTest::addColumn<int>("answered");
-    QTest::addColumn<float>("rate");
 
-    QTest::newRow("three of three") << 3 << 3 << 100.0f;
-    QTest::newRow("one of two") << 1 << 2 << 50.0f;
-    QTest::newRow("one of sixteen") << 1 << 16 << 6.25f;
-    QTest::newRow("two of three") << 2 << 3 << 66.666664f;
-    QTest::newRow("none of five") << 0 << 5 << 0.0f;
+    QTest::newRow("three of three") << 3 << 3;
+    QTest::newRow("one of two") << 1 << 2;
+    QTest::newRow("one of sixteen") << 1 << 16;
+    QTest::newRow("two of three") << 2 << 3;
+    QTest::newRow("none of five") << 0 << 5;
 }
 
-void TestDrill::rate()
+void TestDrill::counts()
 {
     QFETCH(int, right);
     QFETCH(int, answered);
-    QFETCH(float, rate);
 
     ClockedDrill c;
     c.drill.reseed();
@@ -381,7 +380,7 @@ void TestDrill::rate()
     }
     c.drill.drawNext();  // the next problem is shown
     QCOMPARE(c.drill.answeredCount(), answered);
-    QCOMPARE(c.drill.rightAnswerRate().value(), rate);
+    QCOMPARE(c.drill.rightCount(), right);
 }
 
 void TestDrill::fullRunStopsAfterFiveHundred()
@@ -403,7 +402,6 @@ void TestDrill::fullRunStopsAfterFiveHundred()
     QCOMPARE(drill.shownNumber(), Drill::kMaxProblems);
     QCOMPARE(drill.answeredCount(), Drill::kMaxProblems);
     QCOMPARE(drill.rightCount(), Drill::kMaxProblems);
-    QCOMPARE(drill.rightAnswerRate().value(), 100.0f);
 
     const Problem last = drill.answered().back();
     QCOMPARE(drill.checkAnswer("1", "1").kind, Kind::RunFull);

@@ -8,11 +8,41 @@ using namespace mokupita;
 class TestRateText : public QObject {
     Q_OBJECT
 private slots:
+    void rate_data();
+    void rate();
+    void noRateWithoutAnswers();
     void rounding_data();
     void rounding();
     void decimalSeparator_data();
     void decimalSeparator();
 };
+
+void TestRateText::rate_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<float>("rate");
+
+    QTest::newRow("three of three") << 3 << 3 << 100.0f;
+    QTest::newRow("one of two") << 1 << 2 << 50.0f;
+    QTest::newRow("one of sixteen") << 1 << 16 << 6.25f;
+    QTest::newRow("two of three") << 2 << 3 << 66.666664f;
+    QTest::newRow("none of five") << 0 << 5 << 0.0f;
+    QTest::newRow("all of a full run") << 500 << 500 << 100.0f;
+}
+
+void TestRateText::rate()
+{
+    QFETCH(int, right);
+    QFETCH(int, answered);
+    QFETCH(float, rate);
+    QCOMPARE(rightAnswerRate(right, answered).value(), rate);
+}
+
+void TestRateText::noRateWithoutAnswers()
+{
+    QVERIFY(!rightAnswerRate(0, 0).has_value());
+}
 
 void TestRateText::rounding_data()
 {
@@ -41,8 +71,7 @@ void TestRateText::rounding()
     QFETCH(int, right);
     QFETCH(int, answered);
     QFETCH(QString, text);
-    const float rate = static_cast<float>(static_cast<double>(right) / answered * 100.0);
-    QCOMPARE(QString::fromStdString(rateText(rate, ".")), text);
+    QCOMPARE(QString::fromStdString(rateText(rightAnswerRate(right, answered).value(), ".")), text);
 }
 
 void TestRateText::decimalSeparator_data()

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cp932.h"
 #include "Drill.h"
 #include "KnownRun.h"
 #include "ResultsFile.h"
+#include "ResultsFileWords.h"
 
 #include <QTest>
 
@@ -13,12 +15,19 @@ QByteArray fileBytes(const Drill& drill)
     const std::string bytes = resultsFileBytes(resultsFileLines(drill));
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
+
+QByteArray bytesOf(std::string_view text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
 }  // namespace
 
 class TestResultsFile : public QObject {
     Q_OBJECT
 private slots:
     void twoAnswersByteForByte();
+    void wordsInBothEncodings_data();
+    void wordsInBothEncodings();
     void nothingAnsweredWritesZeroCounts_data();
     void nothingAnsweredWritesZeroCounts();
     void passedOverProblemShowsEmptyMarks();
@@ -28,6 +37,29 @@ private slots:
 void TestResultsFile::twoAnswersByteForByte()
 {
     QCOMPARE(fileBytes(playTwoAnswers()), twoAnswersFileBytes());
+}
+
+// The reader compares a file's bytes with the CP932 words, written by hand:
+// they must be what the writer's conversion makes of the UTF-8 words.
+void TestResultsFile::wordsInBothEncodings_data()
+{
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QByteArray>("cp932");
+    QTest::newRow("problems count") << bytesOf(kUtf8FileWords.problemsCount)
+                                    << bytesOf(kCp932FileWords.problemsCount);
+    QTest::newRow("right count") << bytesOf(kUtf8FileWords.rightCount) << bytesOf(kCp932FileWords.rightCount);
+    QTest::newRow("right mark") << bytesOf(kUtf8FileWords.rightMark) << bytesOf(kCp932FileWords.rightMark);
+    QTest::newRow("wrong mark") << bytesOf(kUtf8FileWords.wrongMark) << bytesOf(kCp932FileWords.wrongMark);
+    QTest::newRow("divide") << bytesOf(kUtf8FileWords.divide) << bytesOf(kCp932FileWords.divide);
+    QTest::newRow("remainder") << bytesOf(kUtf8FileWords.remainder) << bytesOf(kCp932FileWords.remainder);
+}
+
+void TestResultsFile::wordsInBothEncodings()
+{
+    QFETCH(QByteArray, utf8);
+    QFETCH(QByteArray, cp932);
+    QVERIFY(!utf8.isEmpty());
+    QCOMPARE(QByteArray::fromStdString(utf8ToCp932(utf8.toStdString())), cp932);
 }
 
 void TestResultsFile::nothingAnsweredWritesZeroCounts_data()

@@ -2,7 +2,9 @@
 // Whatever a class folder holds must read as a whole run or be refused with
 // a reason, never crash; and a run read is one the drill could have saved.
 // The same bytes as a cell of the saved class table must convert too.
-#include "ClassRuns.h"
+#include "ClassTableFile.h"
+#include "Drill.h"
+#include "RunFileParser.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto result = mokupita::parseRunFile(bytes);
     if (const auto* run = std::get_if<mokupita::SavedRun>(&result)) {
-        if (run->problems.size() != static_cast<std::size_t>(run->answeredCount) || run->answeredCount > 500)
+        if (run->problems.size() != static_cast<std::size_t>(run->answeredCount)
+            || run->answeredCount > mokupita::Drill::kMaxProblems)
             __builtin_trap();
         std::int32_t right = 0;
         for (std::size_t i = 0; i < run->problems.size(); ++i) {

@@ -5,7 +5,7 @@
 # those of them that exist (a folder not made yet is left out), relative to
 # $root.
 style_folders=()
-for _style_folder in assets desktop drill errors results teacher tests tools ui; do
+for _style_folder in assets desktop drill errors results runfiles teacher tests tools ui; do
   [[ -d "$root/$_style_folder" ]] && style_folders+=("$_style_folder")
 done
 unset _style_folder

@@ -2,7 +2,9 @@
 // Listing a class folder and reading its files with the system's own calls:
 // file names are bytes here (a USB stick written elsewhere may hold names
 // that are not UTF-8), and every failure is an errno to be told in words.
-#include "ClassRuns.h"
+#include "ClassFolder.h"
+
+#include "RunFileParser.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <new>
 #include <set>
@@ -56,6 +59,16 @@ std::string shownText(std::string_view name)
         }
     }
     return shown;
+}
+
+// A name that ends in ".csv" in any case, as a file chosen alone is taken
+// (a leading "." does not keep it out, its folder's listing does).
+bool isCsvName(const std::filesystem::path& path)
+{
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".csv";
 }
 
 bool isRunFileName(std::string_view name)
@@ -212,6 +225,16 @@ std::vector<FolderEntry> listClassFolder(const std::filesystem::path& folder)
         return std::tie(a.shownName, a.path) < std::tie(b.shownName, b.path);
     });
     return std::move(lister.entries);
+}
+
+std::variant<FolderEntry, RefusedFile> listNamedFile(const std::filesystem::path& file)
+{
+    if (!isCsvName(file))
+        return RefusedFile{"フォルダーでも CSV ファイルでもありません。"};
+    for (FolderEntry& entry : listClassFolder(file.parent_path()))
+        if (entry.path == file)
+            return std::move(entry);
+    return RefusedFile{"見つかりません。"};
 }
 
 FolderChanges compareListings(const std::vector<FolderEntry>& before, const std::vector<FolderEntry>& after)

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the drill's file straight from its bytes. The drill writes only
 // ASCII digits and signs and a handful of fixed words and marks, so the file
-// is read by comparing bytes with the CP932 or the UTF-8 form of those, never
-// by converting the whole text first. The first line tells which form the
+// is read by comparing bytes with the CP932 or the UTF-8 form of those
+// (ResultsFileWords.h, where the drill's writer takes them), never by
+// converting the whole text first. The first line tells which form the
 // file is in; a spreadsheet that saved it again may have dropped the quotes,
 // put a byte order mark in front, ended lines with LF alone, padded the rows
 // with empty fields to the widest row, or left empty lines at the end.
-#include "ClassRuns.h"
+#include "RunFileParser.h"
+
+#include "Drill.h"
+#include "ResultsFileWords.h"
 
 #include <charconv>
 #include <cstdint>
@@ -16,28 +20,7 @@ namespace mokupita {
 
 namespace {
 
-// The drill's fixed texts in one encoding.
-struct Words {
-    std::string_view problemsCount;  // もんだい数：
-    std::string_view rightCount;     // " せいかい数：", its space included
-    std::string_view rightMark;      // ○
-    std::string_view wrongMark;      // ×
-    std::string_view divide;         // ÷
-    std::string_view remainder;      // " あまり ", its spaces included
-};
-
-constexpr Words kCp932Words{
-    "\x82\xe0\x82\xf1\x82\xbe\x82\xa2\x90\x94\x81\x46",
-    " \x82\xb9\x82\xa2\x82\xa9\x82\xa2\x90\x94\x81\x46",
-    "\x81\x9b",
-    "\x81\x7e",
-    "\x81\x80",
-    " \x82\xa0\x82\xdc\x82\xe8 ",
-};
-constexpr Words kUtf8Words{"もんだい数：", " せいかい数：", "○", "×", "÷", " あまり "};
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-
-constexpr int kMaxProblems = 500;
 
 std::string lineText(int line)
 {
@@ -146,14 +129,14 @@ const std::string kLineForm = "「\"番号\",\"○または×\",\"問題\"」の
 const std::string kProblemForm = "問題が「23÷5=4 あまり 3」のような形ではありません";
 
 // The counts of the first line, and which words the file is written in.
-std::variant<SavedRun, RefusedFile> readSummary(std::string_view line, const Words*& words)
+std::variant<SavedRun, RefusedFile> readSummary(std::string_view line, const ResultsFileWords*& words)
 {
     // Whether it is the drill's file at all is told by its first word.
     const std::string_view head = line.substr(line.substr(0, 1) == "\"" ? 1 : 0);
-    if (head.substr(0, kCp932Words.problemsCount.size()) == kCp932Words.problemsCount)
-        words = &kCp932Words;
-    else if (head.substr(0, kUtf8Words.problemsCount.size()) == kUtf8Words.problemsCount)
-        words = &kUtf8Words;
+    if (head.substr(0, kCp932FileWords.problemsCount.size()) == kCp932FileWords.problemsCount)
+        words = &kCp932FileWords;
+    else if (head.substr(0, kUtf8FileWords.problemsCount.size()) == kUtf8FileWords.problemsCount)
+        words = &kUtf8FileWords;
     else
         return RefusedFile{"ドリルで保存したファイルではありません（1行目が「もんだい数：」で始まっていません）"};
     std::string_view field;
@@ -164,8 +147,9 @@ std::variant<SavedRun, RefusedFile> readSummary(std::string_view line, const Wor
     if (!takeNumber(field, run.answeredCount) || !takeWord(field, words->rightCount)
         || !takeNumberToEnd(field, run.rightCount))
         return refusedAt(1, kSummaryForm);
-    if (run.answeredCount < 0 || run.answeredCount > kMaxProblems)
-        return refusedAt(1, "もんだい数は0から500のはずですが、" + std::to_string(run.answeredCount) + "です");
+    if (run.answeredCount < 0 || run.answeredCount > Drill::kMaxProblems)
+        return refusedAt(1, "もんだい数は0から" + std::to_string(Drill::kMaxProblems) + "のはずですが、"
+                                + std::to_string(run.answeredCount) + "です");
     if (run.rightCount < 0 || run.rightCount > run.answeredCount)
         return refusedAt(1, "せいかい数は0から" + std::to_string(run.answeredCount) + "（もんだい数）のはずですが、"
                                 + std::to_string(run.rightCount) + "です");
@@ -187,7 +171,7 @@ struct ProblemFields {
 // goes the long way (readProblemFields), which says what is wrong with it.
 class FastScan {
 public:
-    FastScan(std::string_view line, const Words& words)
+    FastScan(std::string_view line, const ResultsFileWords& words)
         : m_at(line.data()), m_end(line.data() + line.size()), m_words(words)
     {
     }
@@ -250,11 +234,11 @@ private:
 
     const char* m_at;
     const char* m_end;
-    const Words& m_words;
+    const ResultsFileWords& m_words;
     bool m_quoted = false;
 };
 
-std::optional<RefusedFile> readProblemFields(std::string_view line, int lineNumber, const Words& words,
+std::optional<RefusedFile> readProblemFields(std::string_view line, int lineNumber, const ResultsFileWords& words,
                                              ProblemFields& f)
 {
     std::string_view fields[3];
@@ -281,8 +265,9 @@ std::optional<RefusedFile> checkProblem(const ProblemFields& f, int lineNumber, 
     if (f.number != expected)
         return refusedAt(lineNumber, "番号は" + std::to_string(expected) + "のはずですが、" + std::to_string(f.number)
                                          + "です（番号は1から順に並びます）");
-    if (f.number > kMaxProblems)
-        return refusedAt(lineNumber, "問題は500問までのはずですが、501問目があります");
+    if (f.number > Drill::kMaxProblems)
+        return refusedAt(lineNumber, "問題は" + std::to_string(Drill::kMaxProblems) + "問までのはずですが、"
+                                         + std::to_string(Drill::kMaxProblems + 1) + "問目があります");
     if (f.divisor < 1 || f.divisor > 9)
         return refusedAt(lineNumber, "割る数は1から9のはずですが、" + std::to_string(f.divisor) + "です");
     // The drill draws the quotient from 1 to 9 and the remainder below the
@@ -323,11 +308,11 @@ std::variant<SavedRun, RefusedFile> parseRunFile(std::string_view bytes)
         bytes.remove_prefix(kByteOrderMark.size());
 
     LineReader lines(bytes);
-    const Words* words = nullptr;
+    const ResultsFileWords* words = nullptr;
     auto summary = readSummary(lines.next(), words);
     if (auto* refused = std::get_if<RefusedFile>(&summary))
         return *refused;
-    if (byteOrderMark && words != &kUtf8Words)
+    if (byteOrderMark && words != &kUtf8FileWords)
         return RefusedFile{"1行目：UTF-8の印（BOM）があるのに、シフトJISで書かれています"};
     SavedRun run = std::move(std::get<SavedRun>(summary));
     // The first line says how many lines follow: room for exactly those.
@@ -363,14 +348,6 @@ std::variant<SavedRun, RefusedFile> parseRunFile(std::string_view bytes)
         return refusedAt(1, "せいかい数が" + std::to_string(run.rightCount) + "ですが、「○」の行は"
                                 + std::to_string(marksRight) + "行です");
     return run;
-}
-
-std::optional<float> rightAnswerRate(const SavedRun& run)
-{
-    if (run.answeredCount <= 0)
-        return std::nullopt;
-    // The division first, then the multiplication, as the drill does.
-    return static_cast<float>(static_cast<double>(run.rightCount) / run.answeredCount * 100.0);
 }
 
 }  // namespace mokupita

@@ -3,7 +3,7 @@
 // problems most pupils missed. A problem is its dividend and divisor, and
 // the drill's problems are few (divisor 1 to 9, dividend below 90), so the
 // counts live in small fixed tables rather than maps.
-#include "ClassRuns.h"
+#include "ClassFigures.h"
 
 #include <algorithm>
 #include <array>

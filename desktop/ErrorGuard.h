@@ -3,8 +3,8 @@
 // Every event handler of the windows runs inside this guard. An AppError that
 // ends a handler is shown in the error box, and the program carries on with
 // its state as the handler left it.
-#include "AppError.h"
 #include "MessageBoxes.h"
+#include "errors/AppError.h"
 
 #include <QString>
 

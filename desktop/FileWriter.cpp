@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileWriter.h"
 
-#include "AppError.h"
 #include "DesktopWords.h"
+#include "errors/AppError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cp932.h"
 
-#include "AppError.h"
+#include "errors/AppError.h"
 
 #include <iconv.h>
 

@@ -2,8 +2,8 @@
 #include "ResultsFile.h"
 
 #include "Cp932.h"
-#include "Drill.h"
 #include "ResultsFileWords.h"
+#include "drill/Drill.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -6,7 +6,7 @@
 // reads a file by comparing its bytes with these, in CP932 as the drill
 // saved it or in UTF-8 as a spreadsheet may save it again
 // (runfiles/RunFileParser.cpp).
-#include "Problem.h"
+#include "drill/Problem.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultsReport.h"
 
-#include "Drill.h"
 #include "RateText.h"
 #include "ResultsFileWords.h"
+#include "drill/Drill.h"
 
 #include <cstdio>
 

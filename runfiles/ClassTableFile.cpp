@@ -4,8 +4,8 @@
 // directly, as it opens the drill's files.
 #include "ClassTableFile.h"
 
-#include "Cp932.h"
-#include "RateText.h"
+#include "results/Cp932.h"
+#include "results/RateText.h"
 
 #include <ctime>
 

@@ -9,8 +9,8 @@
 // with empty fields to the widest row, or left empty lines at the end.
 #include "RunFileParser.h"
 
-#include "Drill.h"
-#include "ResultsFileWords.h"
+#include "drill/Drill.h"
+#include "results/ResultsFileWords.h"
 
 #include <charconv>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #pragma once
 // A saved run as the teacher's program holds it: what one of the drill's
 // files says, or why a file is not one. Every text here is UTF-8.
-#include "RateText.h"
+#include "results/RateText.h"
 
 #include <cstdint>
 #include <optional>

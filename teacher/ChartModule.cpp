@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartModule.h"
 
-#include "AppError.h"
 #include "TeacherWords.h"
+#include "errors/AppError.h"
 
 #include <QCoreApplication>
 #include <QDir>

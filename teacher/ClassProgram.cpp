@@ -3,9 +3,9 @@
 
 #include "ChartModule.h"
 #include "ClassWindow.h"
-#include "Look.h"
-#include "QtCommandLine.h"
-#include "RunOwnSettings.h"
+#include "desktop/Look.h"
+#include "desktop/QtCommandLine.h"
+#include "desktop/RunOwnSettings.h"
 
 #include <QApplication>
 #include <QFile>

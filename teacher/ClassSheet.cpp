@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassSheet.h"
 
-#include "Fonts.h"
 #include "TeacherWords.h"
+#include "desktop/Fonts.h"
 
 #include <QPrinter>
 #include <QTextDocument>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassTableModel.h"
 
-#include "ClassTableFile.h"
-#include "RateText.h"
 #include "TeacherWords.h"
+#include "results/RateText.h"
+#include "runfiles/ClassTableFile.h"
 
 #include <QLocale>
 

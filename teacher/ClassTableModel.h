@@ -3,7 +3,7 @@
 // The class table: one row per run read, in the order the runs came. A view
 // sorts it through a QSortFilterProxyModel by kSortRole, which gives numbers
 // and times as numbers.
-#include "PupilRun.h"
+#include "runfiles/PupilRun.h"
 
 #include <QAbstractTableModel>
 #include <QString>

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassWindow.h"
 
-#include "AppError.h"
 #include "CellOnFocus.h"
-#include "ClassFigures.h"
-#include "ClassTableFile.h"
 #include "ClassTableModel.h"
 #include "DivisorShares.h"
-#include "ErrorGuard.h"
-#include "FileWriter.h"
 #include "ProblemText.h"
 #include "PupilRunDialog.h"
 #include "TeacherWords.h"
 #include "WatchedFolder.h"
+#include "desktop/ErrorGuard.h"
+#include "desktop/FileWriter.h"
+#include "errors/AppError.h"
+#include "runfiles/ClassFigures.h"
+#include "runfiles/ClassTableFile.h"
 
 #include <QComboBox>
 #include <QDateTime>

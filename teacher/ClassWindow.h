@@ -6,7 +6,7 @@
 #include "ClassSheet.h"
 #include "DivisorChart.h"
 #include "FolderLook.h"
-#include "PupilRun.h"
+#include "runfiles/PupilRun.h"
 
 #include <QFileSystemWatcher>
 #include <QStringList>

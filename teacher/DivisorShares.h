@@ -2,8 +2,8 @@
 #pragma once
 // The chart's bars worked out from the class's tallies, the rates written as
 // the drill writes them, with `decimalSeparator`.
-#include "ClassFigures.h"
 #include "DivisorChart.h"
+#include "runfiles/ClassFigures.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // One look at what the teacher opened: which files are new or changed since
 // the last look (read now), and which are gone. Plain C++; it runs on a
 // worker thread, away from the window.
-#include "ClassFolder.h"
+#include "runfiles/ClassFolder.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -2,7 +2,7 @@
 #pragma once
 // One pupil's run: every answered problem with what was entered, its mark,
 // and for each wrong one the right answer.
-#include "PupilRun.h"
+#include "runfiles/PupilRun.h"
 
 #include <QDialog>
 

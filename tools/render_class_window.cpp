@@ -3,12 +3,12 @@
 // folder of known runs saved by the drill's own writer:
 //   render_class_window [picture]   (default: out/windows/class-window.png)
 // `tools/render-windows class` builds and runs it.
-#include "ChartModule.h"
-#include "ClassWindow.h"
-#include "Drill.h"
-#include "FileWriter.h"
-#include "Fonts.h"
-#include "ResultsFile.h"
+#include "desktop/FileWriter.h"
+#include "desktop/Fonts.h"
+#include "drill/Drill.h"
+#include "results/ResultsFile.h"
+#include "teacher/ChartModule.h"
+#include "teacher/ClassWindow.h"
 
 #include <QApplication>
 #include <QDateTime>

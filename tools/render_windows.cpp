@@ -3,14 +3,14 @@
 // area at its own size, so that their look can be checked without a desktop:
 //   render_windows [output folder]      (default: out/windows)
 // tools/render-windows builds and runs it.
-#include "Drill.h"
-#include "Fonts.h"
-#include "PracticeDialogs.h"
-#include "PracticeWindow.h"
-#include "ResultsReport.h"
-#include "ResultsWindow.h"
-#include "RightAnswerDialog.h"
-#include "WrongAnswerDialog.h"
+#include "desktop/Fonts.h"
+#include "drill/Drill.h"
+#include "results/ResultsReport.h"
+#include "ui/PracticeDialogs.h"
+#include "ui/PracticeWindow.h"
+#include "ui/ResultsWindow.h"
+#include "ui/RightAnswerDialog.h"
+#include "ui/WrongAnswerDialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 // The program's one object: the run and every window, each created once and
 // living as long as it lives. The practice window is handed the run and the
 // windows it opens; nothing else reaches them.
-#include "Drill.h"
 #include "PracticeDialogs.h"
 #include "ReportPrinter.h"
+#include "drill/Drill.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogLook.h"
 
-#include "Fonts.h"
+#include "desktop/Fonts.h"
 
 #include <QDialog>
 #include <QFrame>

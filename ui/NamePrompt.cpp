@@ -3,8 +3,8 @@
 
 #include "Accessibility.h"
 #include "DialogLook.h"
-#include "ScreenCentring.h"
 #include "Words.h"
+#include "desktop/ScreenCentring.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

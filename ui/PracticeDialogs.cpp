@@ -7,10 +7,10 @@
 #include "RightAnswerDialog.h"
 #include "SaveDialog.h"
 #include "SaveFlow.h"
-#include "ScreenCentring.h"
-#include "ShowModal.h"
 #include "Words.h"
 #include "WrongAnswerDialog.h"
+#include "desktop/ScreenCentring.h"
+#include "desktop/ShowModal.h"
 
 #include <QPrinter>
 

@@ -4,10 +4,10 @@
 #include "DialogLook.h"
 #include "EntryEdit.h"
 #include "FirstPaint.h"
-#include "Fonts.h"
 #include "NumberDisplay.h"
-#include "ScreenCentring.h"
 #include "Words.h"
+#include "desktop/Fonts.h"
+#include "desktop/ScreenCentring.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PracticeQuestions.h"
 
-#include "ScreenCentring.h"
-#include "ShowModal.h"
 #include "Words.h"
+#include "desktop/ScreenCentring.h"
+#include "desktop/ShowModal.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

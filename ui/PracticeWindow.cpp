@@ -2,13 +2,13 @@
 #include "PracticeWindow.h"
 
 #include "Accessibility.h"
-#include "AppError.h"
-#include "Drill.h"
-#include "ErrorGuard.h"
-#include "MessageBoxes.h"
 #include "PracticeDialogs.h"
 #include "PracticeQuestions.h"
 #include "Words.h"
+#include "desktop/ErrorGuard.h"
+#include "desktop/MessageBoxes.h"
+#include "drill/Drill.h"
+#include "errors/AppError.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -3,9 +3,9 @@
 
 #include "ComputerName.h"
 #include "NamePrompt.h"
-#include "ResultsReport.h"
 #include "ResultsWindow.h"
-#include "ShowModal.h"
+#include "desktop/ShowModal.h"
+#include "results/ResultsReport.h"
 
 #include <QLocale>
 #include <QString>

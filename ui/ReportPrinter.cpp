@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportPrinter.h"
 
-#include "AppError.h"
 #include "Words.h"
+#include "errors/AppError.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>

@@ -2,11 +2,11 @@
 #include "ResultsWindow.h"
 
 #include "DialogLook.h"
-#include "ErrorGuard.h"
-#include "Fonts.h"
 #include "ReportPrinter.h"
-#include "ScreenCentring.h"
 #include "Words.h"
+#include "desktop/ErrorGuard.h"
+#include "desktop/Fonts.h"
+#include "desktop/ScreenCentring.h"
 
 #include <QFrame>
 #include <QKeyEvent>

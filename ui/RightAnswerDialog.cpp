@@ -3,8 +3,8 @@
 
 #include "DialogLook.h"
 #include "MarkPictures.h"
-#include "ScreenCentring.h"
 #include "Words.h"
+#include "desktop/ScreenCentring.h"
 
 #include <QFrame>
 #include <QLabel>

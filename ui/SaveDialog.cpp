@@ -2,9 +2,9 @@
 #include "SaveDialog.h"
 
 #include "DialogLook.h"
-#include "ScreenCentring.h"
-#include "ShowModal.h"
 #include "Words.h"
+#include "desktop/ScreenCentring.h"
+#include "desktop/ShowModal.h"
 
 #include <QCompleter>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFlow.h"
 
-#include "CsvName.h"
-#include "FileWriter.h"
 #include "PracticeQuestions.h"
-#include "ResultsFile.h"
 #include "SaveDialog.h"
-#include "ShowModal.h"
+#include "desktop/FileWriter.h"
+#include "desktop/ShowModal.h"
+#include "results/CsvName.h"
+#include "results/ResultsFile.h"
 
 #include <QByteArray>
 #include <QFileInfo>

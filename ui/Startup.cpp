@@ -2,10 +2,10 @@
 #include "Startup.h"
 
 #include "Application.h"
-#include "Look.h"
 #include "PracticeWindow.h"
-#include "QtCommandLine.h"
-#include "RunOwnSettings.h"
+#include "desktop/Look.h"
+#include "desktop/QtCommandLine.h"
+#include "desktop/RunOwnSettings.h"
 
 #include <QApplication>
 

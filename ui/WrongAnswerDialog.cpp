@@ -2,10 +2,10 @@
 #include "WrongAnswerDialog.h"
 
 #include "DialogLook.h"
-#include "Fonts.h"
 #include "MarkPictures.h"
-#include "ScreenCentring.h"
 #include "Words.h"
+#include "desktop/Fonts.h"
+#include "desktop/ScreenCentring.h"
 
 #include <QFrame>
 #include <QLabel>

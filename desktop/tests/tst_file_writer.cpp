@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AppError.h"
-#include "FileBytes.h"
-#include "FileSystemLimits.h"
-#include "FileWriter.h"
+#include "desktop/FileWriter.h"
+#include "errors/AppError.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSystemLimits.h"
 
 #include <QFile>
 #include <QTemporaryDir>

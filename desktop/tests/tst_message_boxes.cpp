@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes every window shares: their title, the error box and the guard
 // round the handlers.
-#include "AppError.h"
-#include "ErrorGuard.h"
-#include "MessageBoxes.h"
-#include "ModalWatcher.h"
+#include "desktop/ErrorGuard.h"
+#include "desktop/MessageBoxes.h"
+#include "errors/AppError.h"
+#include "tests/support/ModalWatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>

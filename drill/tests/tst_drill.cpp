@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Drill.h"
-#include "KnownRun.h"
-#include "Random.h"
+#include "drill/Drill.h"
+#include "drill/Random.h"
+#include "tests/support/KnownRun.h"
 
 #include <QTest>
 

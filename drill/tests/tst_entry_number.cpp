@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EntryNumber.h"
+#include "drill/EntryNumber.h"
 
 #include <QTest>
 

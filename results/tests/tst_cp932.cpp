@@ -2,8 +2,8 @@
 // The one conversion to CP932: what it writes, and what it does with a
 // character CP932 lacks or bytes that are not UTF-8, as asked (the drill's
 // file refuses them, the teacher's class table writes "?" for them).
-#include "AppError.h"
-#include "Cp932.h"
+#include "errors/AppError.h"
+#include "results/Cp932.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CsvName.h"
+#include "results/CsvName.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RateText.h"
+#include "results/RateText.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Cp932.h"
-#include "Drill.h"
-#include "KnownRun.h"
-#include "ResultsFile.h"
-#include "ResultsFileWords.h"
+#include "drill/Drill.h"
+#include "results/Cp932.h"
+#include "results/ResultsFile.h"
+#include "results/ResultsFileWords.h"
+#include "tests/support/KnownRun.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Drill.h"
-#include "KnownRun.h"
-#include "ReportOf.h"
-#include "ResultsReport.h"
+#include "drill/Drill.h"
+#include "results/ResultsReport.h"
+#include "tests/support/KnownRun.h"
+#include "tests/support/ReportOf.h"
 
 #include <QTest>
 

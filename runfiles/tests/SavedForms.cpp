@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SavedForms.h"
 
-#include "Cp932.h"
-#include "Drill.h"
-#include "KnownRun.h"
-#include "ResultsFile.h"
+#include "drill/Drill.h"
+#include "results/Cp932.h"
+#include "results/ResultsFile.h"
+#include "tests/support/KnownRun.h"
 
 namespace mokupita {
 

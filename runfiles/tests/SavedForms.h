@@ -2,7 +2,7 @@
 #pragma once
 // The drill's file of a known run, as the drill writes it and as a
 // spreadsheet writes it again, made from the drill's own lines.
-#include "SavedRun.h"
+#include "runfiles/SavedRun.h"
 
 #include <string>
 #include <vector>

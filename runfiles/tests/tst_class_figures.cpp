@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class's figures on a small known class, and the class table as the
 // teacher saves it, byte for byte.
-#include "ClassFigures.h"
-#include "ClassTableFile.h"
+#include "runfiles/ClassFigures.h"
+#include "runfiles/ClassTableFile.h"
 
 #include <QTest>
 

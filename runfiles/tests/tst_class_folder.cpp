@@ -2,8 +2,8 @@
 // Listing a class folder and reading its files: what is listed and how it
 // is named, and every way a file can fail to be a run, each refused with its
 // reason and none stopping the rest.
-#include "ClassFolder.h"
-#include "KnownRun.h"
+#include "runfiles/ClassFolder.h"
+#include "tests/support/KnownRun.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,10 +2,10 @@
 // Reading the drill's file: every form a teacher may hand over gives the run
 // the drill played, and a file that is not a whole run is refused with the
 // line and what was expected there.
-#include "Cp932.h"
-#include "KnownRun.h"
-#include "RunFileParser.h"
 #include "SavedForms.h"
+#include "results/Cp932.h"
+#include "runfiles/RunFileParser.h"
+#include "tests/support/KnownRun.h"
 
 #include <QTest>
 

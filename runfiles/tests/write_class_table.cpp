@@ -3,7 +3,7 @@
 // teacher's program saves it (classTableRows, classTableFileBytes), for the
 // check that LibreOffice Calc reads its cells back (calc-reads-class-table).
 //   write_class_table <file>
-#include "ClassTableFile.h"
+#include "runfiles/ClassTableFile.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassChart.h"
 
-#include "TeacherWords.h"
+#include "teacher/TeacherWords.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -2,7 +2,7 @@
 #pragma once
 // The class's divisor chart drawn with Qt Charts: a bar for each divisor 1
 // to 9, its height the share of the class's answers that were right.
-#include "DivisorChart.h"
+#include "teacher/DivisorChart.h"
 
 #include <QChartView>
 

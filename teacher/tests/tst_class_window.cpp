@@ -2,14 +2,14 @@
 // The class window over a class folder of runs saved by the drill's own
 // writer: what its table, chart and lists show, what it prints and saves,
 // and that it only reads.
-#include "ChartModule.h"
-#include "ClassChart.h"
-#include "ClassFolderMaker.h"
-#include "ClassWindow.h"
-#include "Cp932.h"
-#include "DivisorShares.h"
-#include "PrintedPdf.h"
-#include "PupilRunDialog.h"
+#include "results/Cp932.h"
+#include "teacher/ChartModule.h"
+#include "teacher/ClassWindow.h"
+#include "teacher/DivisorShares.h"
+#include "teacher/PupilRunDialog.h"
+#include "teacher/chart/ClassChart.h"
+#include "tests/support/ClassFolderMaker.h"
+#include "tests/support/PrintedPdf.h"
 
 #include <QApplication>
 #include <QBarSeries>

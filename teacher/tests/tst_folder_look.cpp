@@ -3,8 +3,8 @@
 // its own file and in the listing's order, however many readers share the
 // files out; the progress told as it goes; a look stopped by its progress
 // handing back nothing.
-#include "ClassFolderMaker.h"
-#include "FolderLook.h"
+#include "teacher/FolderLook.h"
+#include "tests/support/ClassFolderMaker.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,7 +3,7 @@
 // runs played through the drill's own operations and saved by its own file
 // writer, with counts the run listens for.
 //   orca_class_folder <folder>
-#include "ClassFolderMaker.h"
+#include "tests/support/ClassFolderMaker.h"
 
 #include <QCoreApplication>
 #include <QDate>

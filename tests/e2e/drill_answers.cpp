@@ -6,7 +6,7 @@
 // The drill draws them as its practice window does: a reseed and a draw on
 // start, a draw after every verdict. An end-to-end run whose clock is held
 // at that time can then answer right.
-#include "Drill.h"
+#include "drill/Drill.h"
 
 #include <cstdio>
 #include <cstdlib>

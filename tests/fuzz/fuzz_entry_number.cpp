@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever reaches the answer entries must convert or be refused, never crash.
-#include "EntryNumber.h"
+#include "drill/EntryNumber.h"
 
 #include <cstddef>
 #include <cstdint>

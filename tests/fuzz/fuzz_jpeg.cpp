@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged picture data must give the decoder's error, never a crash or a read
 // outside the buffer.
-#include "AppError.h"
-#include "JpegImage.h"
+#include "errors/AppError.h"
+#include "ui/JpegImage.h"
 
 #include <cstddef>
 #include <cstdint>

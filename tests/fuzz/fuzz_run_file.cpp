@@ -2,9 +2,9 @@
 // Whatever a class folder holds must read as a whole run or be refused with
 // a reason, never crash; and a run read is one the drill could have saved.
 // The same bytes as a cell of the saved class table must convert too.
-#include "ClassTableFile.h"
-#include "Drill.h"
-#include "RunFileParser.h"
+#include "drill/Drill.h"
+#include "runfiles/ClassTableFile.h"
+#include "runfiles/RunFileParser.h"
 
 #include <cstddef>
 #include <cstdint>

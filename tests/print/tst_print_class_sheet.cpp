@@ -3,10 +3,10 @@
 // capture queue, as the print dialog hands it the printer; the kept job is
 // read back.
 #include "CapturedJobs.h"
-#include "ChartModule.h"
-#include "ClassFolderMaker.h"
-#include "ClassWindow.h"
-#include "PrintedPdf.h"
+#include "teacher/ChartModule.h"
+#include "teacher/ClassWindow.h"
+#include "tests/support/ClassFolderMaker.h"
+#include "tests/support/PrintedPdf.h"
 
 #include <QPrinter>
 #include <QSignalSpy>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A report printed on the desktop's default printer: the sandbox's capture
 // queue, whose kept job is read back page by page.
-#include "AppError.h"
 #include "CapturedJobs.h"
-#include "Fonts.h"
-#include "KnownRun.h"
-#include "PrintedPdf.h"
-#include "ReportPrinter.h"
+#include "desktop/Fonts.h"
+#include "errors/AppError.h"
+#include "tests/support/KnownRun.h"
+#include "tests/support/PrintedPdf.h"
+#include "ui/ReportPrinter.h"
 
 #include <QFontMetrics>
 #include <QPrinter>

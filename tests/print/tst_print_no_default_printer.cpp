@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing when the desktop has no default printer: the sandbox's capture
 // queue exists but is nobody's default.
-#include "AppError.h"
 #include "CapturedJobs.h"
-#include "Fonts.h"
-#include "PrintedPdf.h"
-#include "ReportPrinter.h"
+#include "desktop/Fonts.h"
+#include "errors/AppError.h"
+#include "tests/support/PrintedPdf.h"
+#include "ui/ReportPrinter.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

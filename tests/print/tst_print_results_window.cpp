@@ -2,15 +2,15 @@
 // The results window's print button on the desktop's default printer: the
 // sandbox's capture queue, whose kept jobs are read back.
 #include "CapturedJobs.h"
-#include "KnownRun.h"
-#include "Look.h"
-#include "ModalWatcher.h"
-#include "PrintedPdf.h"
-#include "ReportOf.h"
-#include "ReportPrinter.h"
-#include "ResultsReport.h"
-#include "TestedResultsWindow.h"
-#include "TypeText.h"
+#include "desktop/Look.h"
+#include "results/ResultsReport.h"
+#include "tests/support/KnownRun.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/PrintedPdf.h"
+#include "tests/support/ReportOf.h"
+#include "tests/support/TestedResultsWindow.h"
+#include "tests/support/TypeText.h"
+#include "ui/ReportPrinter.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>

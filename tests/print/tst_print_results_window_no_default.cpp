@@ -2,12 +2,12 @@
 // The results window's print button when the desktop has no default printer:
 // the sandbox's capture queue exists but is nobody's default.
 #include "CapturedJobs.h"
-#include "KnownRun.h"
-#include "Look.h"
-#include "ModalWatcher.h"
-#include "ReportPrinter.h"
-#include "ResultsReport.h"
-#include "TestedResultsWindow.h"
+#include "desktop/Look.h"
+#include "results/ResultsReport.h"
+#include "tests/support/KnownRun.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/TestedResultsWindow.h"
+#include "ui/ReportPrinter.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // Runs with known problems for the tests, made the way the program makes
 // them: the drill's generator reseeded from a clock that says a chosen time
 // of day. Nothing is written into a drill behind its back.
-#include "Drill.h"
+#include "drill/Drill.h"
 
 #include <QByteArray>
 #include <QString>

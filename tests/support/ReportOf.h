@@ -2,8 +2,8 @@
 #pragma once
 // A drill's report as the results window is handed it, for the tests of the
 // report and of the window: its lines as QStrings. Needs the results library.
-#include "Drill.h"
-#include "ResultsReport.h"
+#include "drill/Drill.h"
+#include "results/ResultsReport.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // The results window as its tests use it: its controls found by their design
 // ids, and the printer of its print button set by the test at any time.
 #include "PracticeControls.h"
-#include "ReportPrinter.h"
-#include "ResultsWindow.h"
+#include "ui/ReportPrinter.h"
+#include "ui/ResultsWindow.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>

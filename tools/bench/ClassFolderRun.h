@@ -2,8 +2,8 @@
 #pragma once
 // The files of the class folder benchmarks, as the drill's own writer saves
 // them.
-#include "Drill.h"
-#include "ResultsFile.h"
+#include "drill/Drill.h"
+#include "results/ResultsFile.h"
 
 #include <QByteArray>
 

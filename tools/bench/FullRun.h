@@ -3,7 +3,7 @@
 // A whole 500-problem run played into the drill, as the save and report
 // benchmarks need it: every problem answered, every third one wrong, and the
 // run ended as the last verdict ends it.
-#include "Drill.h"
+#include "drill/Drill.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 // with captions of the same lengths, and nothing else: no chart (a plain
 // frame stands in its place), no folder read, no translations. What
 // mokupita-class takes beyond this window is what the program itself adds.
-#include "FirstPaint.h"
-#include "Fonts.h"
+#include "desktop/Fonts.h"
+#include "ui/FirstPaint.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 // same lengths as the practice window's, and nothing else: no drill, no
 // dialogs, no pictures, no translations. What the drill takes beyond this
 // window is what the drill itself adds.
-#include "FirstPaint.h"
-#include "Fonts.h"
+#include "desktop/Fonts.h"
+#include "ui/FirstPaint.h"
 
 #include <QApplication>
 #include <QFrame>

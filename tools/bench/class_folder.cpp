@@ -10,11 +10,11 @@
 //   bench_class_folder new <folder> [rounds]   with the folder read, a new
 //       run saved into it: prints new_ms per round, the listing again, the
 //       changes found, the new file read and the figures worked out again
-#include "ClassFigures.h"
-#include "ClassFolder.h"
 #include "ClassFolderRun.h"
-#include "FileWriter.h"
 #include "OwnUsage.h"
+#include "desktop/FileWriter.h"
+#include "runfiles/ClassFigures.h"
+#include "runfiles/ClassFolder.h"
 
 #include <QByteArray>
 #include <QString>

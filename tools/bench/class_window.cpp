@@ -19,15 +19,15 @@
 //       over the same span: the program's own work, which a busy machine
 //       does not stretch), since_saved_ms (from the file written, with the wait
 //       for the desktop's change report and the window's settling time)
-#include "ChartModule.h"
 #include "ClassFolderRun.h"
-#include "ClassTableModel.h"
-#include "ClassWindow.h"
-#include "FileWriter.h"
-#include "FirstPaint.h"
-#include "Look.h"
 #include "OwnUsage.h"
-#include "WatchedFolder.h"
+#include "desktop/FileWriter.h"
+#include "desktop/Look.h"
+#include "teacher/ChartModule.h"
+#include "teacher/ClassTableModel.h"
+#include "teacher/ClassWindow.h"
+#include "teacher/WatchedFolder.h"
+#include "ui/FirstPaint.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

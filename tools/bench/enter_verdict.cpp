@@ -11,12 +11,12 @@
 //                    the server after it)
 // and once, first_painted_ms for the very first verdict, which also creates
 // the dialog's native window.
-#include "Application.h"
-#include "Drill.h"
-#include "FirstPaint.h"
-#include "Look.h"
-#include "PracticeWindow.h"
-#include "VerdictDialog.h"
+#include "desktop/Look.h"
+#include "drill/Drill.h"
+#include "ui/Application.h"
+#include "ui/FirstPaint.h"
+#include "ui/PracticeWindow.h"
+#include "ui/VerdictDialog.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -6,11 +6,11 @@
 // Prints per run: report_ms (both), and its parts build_ms (reportLines and
 // the lines as Qt text) and print_ms (a PDF printer set up, printLines, the
 // file written).
-#include "Fonts.h"
 #include "FullRun.h"
-#include "Look.h"
-#include "ReportPrinter.h"
-#include "ResultsReport.h"
+#include "desktop/Fonts.h"
+#include "desktop/Look.h"
+#include "results/ResultsReport.h"
+#include "ui/ReportPrinter.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 // written, each time into a new file of a temporary folder.
 //   bench_save_run [runs]          (default 30)
 // Prints per run: save_ms, and its parts lines_ms, bytes_ms, write_ms.
-#include "FileWriter.h"
 #include "FullRun.h"
-#include "ResultsFile.h"
+#include "desktop/FileWriter.h"
+#include "results/ResultsFile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

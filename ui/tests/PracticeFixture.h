@@ -4,13 +4,13 @@
 // start-up builds them, a clock the test sets, a record of every dialog that
 // opened, the beeps heard, ways to answer the dialogs the way a pupil would,
 // and the base class that gives each test function a fixture of its own.
-#include "Application.h"
-#include "KnownRun.h"
-#include "Look.h"
-#include "ModalWatcher.h"
-#include "PracticeControls.h"
-#include "PracticeWindow.h"
-#include "VerdictDialog.h"
+#include "desktop/Look.h"
+#include "tests/support/KnownRun.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/PracticeControls.h"
+#include "ui/Application.h"
+#include "ui/PracticeWindow.h"
+#include "ui/VerdictDialog.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,14 +5,14 @@
 // a verdict has changed. The end-to-end runs, through AT-SPI and with Orca
 // itself, are tests/a11y.
 #include "AccessibleEvents.h"
-#include "ModalWatcher.h"
-#include "NamePrompt.h"
 #include "PracticeFixture.h"
-#include "ResultsWindow.h"
-#include "RightAnswerDialog.h"
-#include "TestedResultsWindow.h"
-#include "VerdictDialog.h"
-#include "WrongAnswerDialog.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/TestedResultsWindow.h"
+#include "ui/NamePrompt.h"
+#include "ui/ResultsWindow.h"
+#include "ui/RightAnswerDialog.h"
+#include "ui/VerdictDialog.h"
+#include "ui/WrongAnswerDialog.h"
 
 #include <QAccessible>
 #include <QLabel>

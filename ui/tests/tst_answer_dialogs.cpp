@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Colours.h"
-#include "Fonts.h"
-#include "ModalWatcher.h"
-#include "PracticeControls.h"
-#include "RightAnswerDialog.h"
-#include "WrongAnswerDialog.h"
+#include "desktop/Fonts.h"
+#include "tests/support/Colours.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/PracticeControls.h"
+#include "ui/RightAnswerDialog.h"
+#include "ui/WrongAnswerDialog.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ComputerName.h"
+#include "ui/ComputerName.h"
 
 #include <QTest>
 

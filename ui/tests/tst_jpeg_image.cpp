@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AppError.h"
-#include "Colours.h"
-#include "JpegImage.h"
-#include "MarkPictures.h"
+#include "errors/AppError.h"
+#include "tests/support/Colours.h"
+#include "ui/JpegImage.h"
+#include "ui/MarkPictures.h"
 
 #include <QByteArray>
 #include <QColor>

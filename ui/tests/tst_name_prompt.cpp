@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Fonts.h"
-#include "ModalWatcher.h"
-#include "NamePrompt.h"
-#include "PracticeControls.h"
-#include "TypeText.h"
+#include "desktop/Fonts.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/PracticeControls.h"
+#include "tests/support/TypeText.h"
+#include "ui/NamePrompt.h"
 
 #include <QApplication>
 #include <QLabel>

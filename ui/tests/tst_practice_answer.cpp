@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One answer on the practice window, from the keys the pupil types to the
 // verdict and the next problem, and the ways an answer is refused.
-#include "MessageBoxes.h"
 #include "PracticeFixture.h"
-#include "RightAnswerDialog.h"
-#include "WrongAnswerDialog.h"
+#include "desktop/MessageBoxes.h"
+#include "ui/RightAnswerDialog.h"
+#include "ui/WrongAnswerDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run as a whole on the practice window: passing a problem over,
 // starting over, a check with no problem shown, and the end of a full run.
-#include "MessageBoxes.h"
 #include "PracticeFixture.h"
-#include "RightAnswerDialog.h"
-#include "WrongAnswerDialog.h"
+#include "desktop/MessageBoxes.h"
+#include "ui/RightAnswerDialog.h"
+#include "ui/WrongAnswerDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

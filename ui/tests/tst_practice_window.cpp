@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window as it stands: its controls, the start state, the focus
 // order and the keys that move between controls.
-#include "Fonts.h"
-#include "PracticeDialogs.h"
 #include "PracticeFixture.h"
+#include "desktop/Fonts.h"
+#include "ui/PracticeDialogs.h"
 
 #include <QFontInfo>
 #include <QFrame>

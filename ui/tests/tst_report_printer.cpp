@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report's layout on paper, printed to a PDF file and read back with
 // poppler's tools: what a printer would have put on each page.
-#include "AppError.h"
-#include "Fonts.h"
-#include "PrintedPdf.h"
-#include "ReportPrinter.h"
+#include "desktop/Fonts.h"
+#include "errors/AppError.h"
+#include "tests/support/PrintedPdf.h"
+#include "ui/ReportPrinter.h"
 
 #include <QFile>
 #include <QFontMetrics>

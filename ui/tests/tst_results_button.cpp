@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results button of the practice window: the name prompt, and the report
 // the results window opens with.
-#include "NamePrompt.h"
 #include "PracticeFixture.h"
-#include "ResultsWindow.h"
+#include "ui/NamePrompt.h"
+#include "ui/ResultsWindow.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>

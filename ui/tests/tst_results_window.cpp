@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AppError.h"
-#include "Fonts.h"
-#include "KnownRun.h"
-#include "Look.h"
-#include "ModalWatcher.h"
-#include "PrintedPdf.h"
-#include "ResultsReport.h"
-#include "TestedResultsWindow.h"
-#include "TypeText.h"
+#include "desktop/Fonts.h"
+#include "desktop/Look.h"
+#include "errors/AppError.h"
+#include "results/ResultsReport.h"
+#include "tests/support/KnownRun.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/PrintedPdf.h"
+#include "tests/support/TestedResultsWindow.h"
+#include "tests/support/TypeText.h"
 
 #include <QApplication>
 #include <QFontInfo>

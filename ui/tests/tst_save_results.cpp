@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the run from the practice window: the save dialog, the name written,
 // the questions before replacing a file, and the bytes on disk.
-#include "FileBytes.h"
-#include "FileSystemLimits.h"
 #include "PracticeFixture.h"
-#include "SaveDialog.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSystemLimits.h"
+#include "ui/SaveDialog.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

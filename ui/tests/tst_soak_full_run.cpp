@@ -5,13 +5,13 @@
 // problem must be judged once, with what was typed, the run must end at 500
 // as decided, and the saved file must list them all.
 #include "ChildKeyboard.h"
-#include "Cp932.h"
-#include "FileBytes.h"
 #include "PracticeFixture.h"
-#include "ResultsFile.h"
-#include "RightAnswerDialog.h"
-#include "Words.h"
-#include "WrongAnswerDialog.h"
+#include "results/Cp932.h"
+#include "results/ResultsFile.h"
+#include "tests/support/FileBytes.h"
+#include "ui/RightAnswerDialog.h"
+#include "ui/Words.h"
+#include "ui/WrongAnswerDialog.h"
 
 #include <QElapsedTimer>
 #include <QFile>

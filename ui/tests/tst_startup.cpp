@@ -3,15 +3,15 @@
 // event loop, and the exit status once the practice window closes. Each case
 // is one run of runProgram; the checks run inside its event loop, from its
 // first turn on, before the practice window has painted anything.
-#include "Fonts.h"
-#include "ModalWatcher.h"
-#include "NamePrompt.h"
-#include "PracticeControls.h"
-#include "PracticeWindow.h"
-#include "ResultsWindow.h"
-#include "RightAnswerDialog.h"
-#include "Startup.h"
-#include "WrongAnswerDialog.h"
+#include "desktop/Fonts.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/PracticeControls.h"
+#include "ui/NamePrompt.h"
+#include "ui/PracticeWindow.h"
+#include "ui/ResultsWindow.h"
+#include "ui/RightAnswerDialog.h"
+#include "ui/Startup.h"
+#include "ui/WrongAnswerDialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // A teacher's laptop with a projector beside it: every window comes up in
 // the middle of the screen that holds the practice window, frame included.
 // Run on the off-screen platform with two screens side by side.
-#include "NamePrompt.h"
 #include "PracticeFixture.h"
-#include "ResultsWindow.h"
+#include "ui/NamePrompt.h"
+#include "ui/ResultsWindow.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>

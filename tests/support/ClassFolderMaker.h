@@ -3,10 +3,10 @@
 // Class folders for the teacher's program's tests: runs played through the
 // drill's own operations and saved by the drill's own file writer, with what
 // the class window should make of them.
-#include "Drill.h"
-#include "FileWriter.h"
 #include "KnownRun.h"
-#include "ResultsFile.h"
+#include "desktop/FileWriter.h"
+#include "drill/Drill.h"
+#include "results/ResultsFile.h"
 
 #include <QByteArray>
 #include <QDateTime>

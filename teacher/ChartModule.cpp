@@ -16,14 +16,24 @@ QString ChartModule::besideProgram()
 
 ChartModule::ChartModule(const QString& path) : m_path(path), m_loader(path) {}
 
-DivisorChart* ChartModule::makeChart(QWidget* parent)
+ClassCharts& ChartModule::module(const QString& chart)
 {
-    auto* maker = qobject_cast<DivisorChartMaker*>(m_loader.instance());
-    if (!maker) {
+    auto* charts = qobject_cast<ClassCharts*>(m_loader.instance());
+    if (!charts) {
         const QString why = m_loader.isLoaded() ? TeacherWords::kNotChartModuleText : m_loader.errorString();
-        throw AppError(TeacherWords::kNoChartModuleText.arg(m_path, why).toStdString());
+        throw AppError(TeacherWords::kNoChartModuleText.arg(chart, m_path, why).toStdString());
     }
-    return maker->makeChart(parent);
+    return *charts;
+}
+
+DivisorChart* ChartModule::makeDivisorChart(QWidget* parent)
+{
+    return module(TeacherWords::kChartCaption).makeDivisorChart(parent);
+}
+
+TrendChart* ChartModule::makeTrendChart(QWidget* parent)
+{
+    return module(TeacherWords::kTrendChartCaption).makeTrendChart(parent);
 }
 
 }  // namespace mokupita

@@ -28,7 +28,7 @@ int runClassProgram(int argc, char** argv)
     prepareLook();
     // Before the window and after it: its charts are the module's.
     ChartModule charts(ChartModule::besideProgram());
-    ClassWindow window([&charts](QWidget* parent) { return charts.makeChart(parent); });
+    ClassWindow window(charts);
     window.show();
     if (paths.isEmpty())
         QTimer::singleShot(0, &window, &ClassWindow::chooseFolder);

@@ -40,8 +40,14 @@ void printClassSheet(const ClassSheet& sheet, QPrinter& printer)
 
     QString html = QStringLiteral("<h2>") + TeacherWords::kSheetTitle.toHtmlEscaped() + QStringLiteral("</h2><p>")
                    + TeacherWords::kFolderText.arg(sheet.folder).toHtmlEscaped() + QStringLiteral("<br>")
+                   + TeacherWords::kPeriodText.arg(sheet.period).toHtmlEscaped() + QStringLiteral("<br>")
                    + TeacherWords::kPrintedAtText.arg(sheet.printedAt).toHtmlEscaped() + QStringLiteral("</p>");
     html += tableHtml(sheet.tableHeaders, sheet.tableRows);
+    if (!sheet.missing.isEmpty())
+        html +=
+            QStringLiteral("<p>")
+            + TeacherWords::kMissingOnSheetText.arg(sheet.missing.join(TeacherWords::kNameSeparator)).toHtmlEscaped()
+            + QStringLiteral("</p>");
     html += QStringLiteral("<h3>") + TeacherWords::kChartCaption.toHtmlEscaped() + QStringLiteral("</h3>");
     if (!sheet.chart.isNull()) {
         // Half the picture's pixels wide: it is drawn at twice the size it
@@ -54,6 +60,7 @@ void printClassSheet(const ClassSheet& sheet, QPrinter& printer)
     for (const QString& share : sheet.shares)
         html += share.toHtmlEscaped() + QStringLiteral("<br>");
     html += QStringLiteral("</p><h3>") + TeacherWords::kMissedReadAs.toHtmlEscaped() + QStringLiteral("</h3>");
+    html += QStringLiteral("<p>") + sheet.hardRule.toHtmlEscaped() + QStringLiteral("</p>");
     html += tableHtml(sheet.missedHeaders, sheet.missedRows);
     document.setHtml(html);
     document.print(&printer);

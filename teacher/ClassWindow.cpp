@@ -2,16 +2,19 @@
 #include "ClassWindow.h"
 
 #include "CellOnFocus.h"
+#include "ClassRecords.h"
 #include "ClassTableModel.h"
 #include "DivisorShares.h"
-#include "ProblemText.h"
+#include "HardProblemsModel.h"
 #include "PupilRunDialog.h"
+#include "PupilTableModel.h"
+#include "PupilWindow.h"
+#include "RefusedFilesModel.h"
 #include "TeacherWords.h"
 #include "WatchedFolder.h"
 #include "desktop/ErrorGuard.h"
 #include "desktop/FileWriter.h"
 #include "errors/AppError.h"
-#include "runfiles/ClassFigures.h"
 #include "runfiles/ClassTableFile.h"
 
 #include <QComboBox>
@@ -26,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
@@ -35,9 +39,9 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStringListModel>
 #include <QStyle>
 #include <QTableView>
-#include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -58,38 +62,56 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent)
     return made;
 }
 
-QTableWidget* listTable(const QStringList& headers, const char* name, const QString& readAs, QWidget* parent)
+// A table of the window: read-only rows, Tab leaves it for the next control
+// and the arrows move within it.
+QTableView* tableView(QAbstractItemModel* model, const char* name, const QString& readAs, QWidget* parent)
 {
-    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    auto* table = new QTableView(parent);
     table->setObjectName(QString::fromLatin1(name));
     table->setAccessibleName(readAs);
-    table->setHorizontalHeaderLabels(headers);
+    table->setModel(model);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Tab leaves the table for the next control; the arrows move within it.
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
     readCurrentCellOnFocus(table);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
 
-// The class table's widths, set once from the font: wide enough for the
-// header and for the widest cell a class plausibly has. Sized to the rows'
-// contents instead, the view measured every row again at each change, which
-// cost the most of showing a large class. A longer name can still be read by
-// widening its column.
+QSortFilterProxyModel* sortedBy(QAbstractItemModel* model, QObject* parent)
+{
+    auto* sorted = new QSortFilterProxyModel(parent);
+    sorted->setSourceModel(model);
+    sorted->setSortRole(CellTableModel::kSortRole);
+    // Names compared as plain text, without case: a collator's compare for
+    // each of the many comparisons of a large class cost more than the rest
+    // of the sort, and kana in code order are already in the syllabary's.
+    sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    // Sorted from the start by the first column, ascending, as the table
+    // shows it; a view sorts it again as the teacher asks.
+    sorted->sort(0, Qt::AscendingOrder);
+    return sorted;
+}
+
+// A table's widths, set once from the font: wide enough for the header and
+// for the widest cell a class plausibly has, which the model gives. Sized to
+// the rows' contents instead, the view measured every row again at each
+// change, which cost the most of showing a large class. A longer name can
+// still be read by widening its column.
 void sizeColumns(QTableView* table)
 {
-    static const QStringList kWidest{QStringLiteral("kumi12/わたなべ　さくらこ"), QStringLiteral("0000/00/00 00:00"),
-                                     QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("100.0")};
     QHeaderView* header = table->horizontalHeader();
+    const QAbstractItemModel* model = table->model();
     const QFontMetrics cells(table->font());
     // A cell's text sits within the focus frame's margin on either side.
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
-    for (int column = 0; column < ClassTableModel::ColumnCount; ++column)
-        header->resizeSection(column, std::max(header->sectionSizeHint(column),
-                                               cells.horizontalAdvance(kWidest.at(column)) + margin));
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString widest = model->headerData(column, Qt::Horizontal, CellTableModel::kWidestTextRole).toString();
+        header->resizeSection(column,
+                              std::max(header->sectionSizeHint(column), cells.horizontalAdvance(widest) + margin));
+    }
 }
 
 QLabel* caption(const QString& text, const char* name, QWidget* buddy, QWidget* parent)
@@ -100,39 +122,53 @@ QLabel* caption(const QString& text, const char* name, QWidget* buddy, QWidget* 
     return label;
 }
 
-QTableWidgetItem* cell(const QString& text)
+QString dayText(QDate day)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
+    return TeacherWords::kDayText.arg(day.toString(TeacherWords::kDayFormat),
+                                      TeacherWords::kWeekdays.at(day.dayOfWeek() - 1));
 }
 
-QString pathText(const std::filesystem::path& path)
+// A table's headers and rows as `role` gives them, in the order sorted.
+QList<QStringList> tableTexts(const QAbstractItemModel& model, int role)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+    QList<QStringList> rows;
+    QStringList headers;
+    for (int column = 0; column < model.columnCount(); ++column)
+        headers << model.headerData(column, Qt::Horizontal).toString();
+    rows << headers;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList line;
+        for (int column = 0; column < model.columnCount(); ++column)
+            line << model.index(row, column).data(role).toString();
+        rows << line;
+    }
+    return rows;
 }
 
 }  // namespace
 
-ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatcher> changeEvents, QWidget* parent)
+ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher> changeEvents, QWidget* parent)
     : QWidget(parent),
-      m_makeChart(std::move(makeChart)),
+      m_charts(charts),
       m_folder(new WatchedFolder(std::move(changeEvents), this)),
-      m_runs(new ClassTableModel(this)),
-      m_sorted(new QSortFilterProxyModel(this)),
+      m_records(new ClassRecords(this)),
+      m_sortedPupils(sortedBy(m_records->pupils(), this)),
+      m_sortedRuns(sortedBy(m_records->runs(), this)),
       m_open(button(TeacherWords::kOpenButtonCaption, "openButton", this)),
       m_print(button(TeacherWords::kPrintButtonCaption, "printButton", this)),
       m_save(button(TeacherWords::kSaveButtonCaption, "saveButton", this)),
+      m_lessonChooser(new QComboBox(this)),
+      m_viewChooser(new QComboBox(this)),
       m_sortChooser(new QComboBox(this)),
       m_folderLabel(new QLabel(TeacherWords::kNoFolderText, this)),
       m_progress(new QProgressBar(this)),
-      m_table(new QTableView(this)),
+      m_savedCount(new QLabel(this)),
+      m_table(tableView(m_sortedPupils, "classTable", TeacherWords::kTableReadAs, this)),
+      m_missing(new QListView(this)),
       m_chartPlace(new QLabel(TeacherWords::kNoChartText, this)),
-      m_missed(
-          listTable({TeacherWords::kProblemHeader, TeacherWords::kMissedByHeader, TeacherWords::kRightAnswerHeader},
-                    "missedTable", TeacherWords::kMissedReadAs, this)),
-      m_refused(listTable({TeacherWords::kFileHeader, TeacherWords::kReasonHeader}, "refusedTable",
-                          TeacherWords::kRefusedReadAs, this))
+      m_hardRule(new QLabel(TeacherWords::kHardRuleText.arg(ClassRecords::kLeastMet), this)),
+      m_hard(tableView(m_records->hardProblems(), "missedTable", TeacherWords::kMissedReadAs, this)),
+      m_refused(tableView(m_records->refused(), "refusedTable", TeacherWords::kRefusedReadAs, this))
 {
     setObjectName(QStringLiteral("classWindow"));
     setWindowTitle(TeacherWords::kClassWindowTitle);
@@ -155,24 +191,8 @@ ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatche
     m_chartPlace->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_chartPlace->setMinimumSize(kChartMinimumSize);
 
-    m_sorted->setSourceModel(m_runs);
-    m_sorted->setSortRole(ClassTableModel::kSortRole);
-    // Names compared as plain text, without case: a collator's compare for
-    // each of the many comparisons of a large class cost more than the rest
-    // of the sort, and kana in code order are already in the syllabary's.
-    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
-    m_table->setObjectName(QStringLiteral("classTable"));
-    m_table->setAccessibleName(TeacherWords::kTableReadAs);
-    m_table->setModel(m_sorted);
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(ClassTableModel::PupilColumn, Qt::AscendingOrder);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false);
-    readCurrentCellOnFocus(m_table);
-    m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->sortByColumn(0, Qt::AscendingOrder);
     sizeColumns(m_table);
     // The header sorts by a click only; the chooser sorts by keyboard, and
     // each shows what the other chose.
@@ -187,28 +207,63 @@ ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatche
                 m_sortChooser->setCurrentIndex(column * 2 + (order == Qt::AscendingOrder ? 0 : 1));
             });
     // Enter and a double click both activate a row.
-    connect(m_table, &QTableView::activated, this, &ClassWindow::openPupil);
+    connect(m_table, &QTableView::activated, this, &ClassWindow::openRow);
+
+    m_viewChooser->setObjectName(QStringLiteral("viewChooser"));
+    m_viewChooser->setAccessibleName(TeacherWords::kViewReadAs);
+    m_viewChooser->addItems({TeacherWords::kByPupilText, TeacherWords::kByRunText});
+    connect(m_viewChooser, &QComboBox::activated, this,
+            [this](int item) { showView(item == 0 ? View::ByPupil : View::ByRun); });
+
+    m_lessonChooser->setObjectName(QStringLiteral("lessonChooser"));
+    m_lessonChooser->setAccessibleName(TeacherWords::kLessonReadAs);
+    m_lessonChooser->addItem(TeacherWords::kWholeFolderText, QDate());
+    connect(m_lessonChooser, &QComboBox::activated, this,
+            [this](int item) { m_records->showDay(m_lessonChooser->itemData(item).toDate()); });
+
+    m_savedCount->setObjectName(QStringLiteral("savedCount"));
+    m_missing->setObjectName(QStringLiteral("missingList"));
+    m_missing->setAccessibleName(TeacherWords::kMissingReadAs);
+    m_missing->setModel(m_records->missing());
+    // Read from its current name when Tab comes in, as the tables are.
+    readCurrentCellOnFocus(m_missing);
+    m_missing->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_missing->setFlow(QListView::LeftToRight);
+    m_missing->setWrapping(true);
+    m_missing->setMaximumHeight(60);
+    m_hardRule->setObjectName(QStringLiteral("hardRule"));
+    m_hardRule->setWordWrap(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_open);
     buttons->addWidget(m_print);
     buttons->addWidget(m_save);
-    buttons->addWidget(caption(TeacherWords::kSortCaption, "sortCaption", m_sortChooser, this));
-    buttons->addWidget(m_sortChooser);
     buttons->addWidget(m_folderLabel, 1);
     buttons->addWidget(m_progress);
+    auto* choosers = new QHBoxLayout;
+    choosers->addWidget(caption(TeacherWords::kLessonCaption, "lessonCaption", m_lessonChooser, this));
+    choosers->addWidget(m_lessonChooser);
+    choosers->addWidget(caption(TeacherWords::kViewCaption, "viewCaption", m_viewChooser, this));
+    choosers->addWidget(m_viewChooser);
+    choosers->addWidget(caption(TeacherWords::kSortCaption, "sortCaption", m_sortChooser, this));
+    choosers->addWidget(m_sortChooser);
+    choosers->addWidget(m_savedCount, 1);
 
     auto* left = new QWidget(this);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(caption(TeacherWords::kTableCaption, "tableCaption", m_table, left));
-    leftLayout->addWidget(m_table);
+    leftLayout->addWidget(m_table, 1);
+    m_missingCaption = caption(TeacherWords::kMissingCaption, "missingCaption", m_missing, left);
+    leftLayout->addWidget(m_missingCaption);
+    leftLayout->addWidget(m_missing);
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(m_chartPlace, 3);
-    rightLayout->addWidget(caption(TeacherWords::kMissedCaption, "missedCaption", m_missed, right));
-    rightLayout->addWidget(m_missed, 2);
+    rightLayout->addWidget(caption(TeacherWords::kMissedCaption, "missedCaption", m_hard, right));
+    rightLayout->addWidget(m_hardRule);
+    rightLayout->addWidget(m_hard, 2);
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("classSplitter"));
     split->setChildrenCollapsible(false);
@@ -219,19 +274,24 @@ ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatche
 
     m_refusedLabel = caption(TeacherWords::kRefusedCaption, "refusedCaption", m_refused, this);
     m_refused->setMaximumHeight(120);
+    m_refused->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addLayout(choosers);
     layout->addWidget(split, 1);
     layout->addWidget(m_refusedLabel);
     layout->addWidget(m_refused);
 
     setTabOrder(m_open, m_print);
     setTabOrder(m_print, m_save);
-    setTabOrder(m_save, m_sortChooser);
+    setTabOrder(m_save, m_lessonChooser);
+    setTabOrder(m_lessonChooser, m_viewChooser);
+    setTabOrder(m_viewChooser, m_sortChooser);
     setTabOrder(m_sortChooser, m_table);
-    setTabOrder(m_table, m_missed);
-    setTabOrder(m_missed, m_refused);
+    setTabOrder(m_table, m_missing);
+    setTabOrder(m_missing, m_hard);
+    setTabOrder(m_hard, m_refused);
 
     connect(m_open, &QPushButton::clicked, this, &ClassWindow::chooseFolder);
     connect(m_print, &QPushButton::clicked, this, &ClassWindow::print);
@@ -241,21 +301,54 @@ ClassWindow::ClassWindow(ChartMaker makeChart, std::unique_ptr<QFileSystemWatche
         m_progress->setValue(done);
     });
     connect(m_folder, &WatchedFolder::looked, this, &ClassWindow::showLook);
+    connect(m_records, &ClassRecords::daysChanged, this, &ClassWindow::fillLessonChooser);
+    connect(m_records, &ClassRecords::figuresChanged, this, &ClassWindow::showFigures);
+    showFigures();
     resize(1000, 640);
 }
 
 ClassWindow::~ClassWindow() = default;
 
+QSortFilterProxyModel* ClassWindow::shownTable() const
+{
+    return m_viewChooser->currentIndex() == 0 ? m_sortedPupils : m_sortedRuns;
+}
+
+void ClassWindow::showView(View view)
+{
+    const int item = view == View::ByPupil ? 0 : 1;
+    m_viewChooser->setCurrentIndex(item);
+    QSortFilterProxyModel* shown = shownTable();
+    if (m_table->model() == shown)
+        return;
+    m_table->setModel(shown);
+    sizeColumns(m_table);
+    m_table->sortByColumn(0, Qt::AscendingOrder);
+    fillSortChooser();
+}
+
 void ClassWindow::fillSortChooser()
 {
-    for (int column = 0; column < ClassTableModel::ColumnCount; ++column) {
-        const QString header = m_runs->headerData(column, Qt::Horizontal).toString();
+    const QAbstractItemModel* shown = m_table->model();
+    m_sortChooser->clear();
+    for (int column = 0; column < shown->columnCount(); ++column) {
+        const QString header = shown->headerData(column, Qt::Horizontal).toString();
         m_sortChooser->addItem(TeacherWords::kSortAscendingText.arg(header));
         m_sortChooser->addItem(TeacherWords::kSortDescendingText.arg(header));
     }
     const QHeaderView* header = m_table->horizontalHeader();
     m_sortChooser->setCurrentIndex(header->sortIndicatorSection() * 2
                                    + (header->sortIndicatorOrder() == Qt::AscendingOrder ? 0 : 1));
+}
+
+void ClassWindow::fillLessonChooser()
+{
+    // Newest first, after the whole folder; the day shown stays chosen.
+    m_lessonChooser->clear();
+    m_lessonChooser->addItem(TeacherWords::kWholeFolderText, QDate());
+    for (const QDate& day : m_records->days())
+        m_lessonChooser->addItem(dayText(day), day);
+    m_lessonChooser->setCurrentIndex(std::max(0, m_lessonChooser->findData(m_records->dayShown())));
 }
 
 void ClassWindow::openPaths(const QStringList& paths)
@@ -271,6 +364,7 @@ void ClassWindow::openPaths(const QStringList& paths)
         m_progressDelay.start();
     else
         m_progress->show();
+    m_records->setOpened(paths);
     m_folder->open(paths);
 }
 
@@ -293,81 +387,46 @@ void ClassWindow::chooseFolder()
 
 void ClassWindow::showLook(FolderLook& look, bool fresh)
 {
-    // Only the views whose contents changed are filled again: a view filled
-    // anew is painted anew, and an empty folder opened should not paint the
-    // window twice.
-    bool runsChanged = false;
-    bool refusedChanged = false;
     if (fresh) {
         m_progressDelay.stop();
         m_progress->hide();
-        refusedChanged = !m_refusedFiles.empty();
-        m_refusedFiles.clear();
-        std::vector<PupilRun> runs;
-        runs.reserve(look.read.size());
-        for (ReadOutcome& read : look.read) {
-            if (auto* run = std::get_if<PupilRun>(&read.outcome))
-                runs.push_back(std::move(*run));
-        }
-        runsChanged = !runs.empty() || !m_runs->runs().empty();
-        if (runsChanged)
-            m_runs->setRuns(std::move(runs));
-    } else {
-        if (look.read.empty() && look.gone.empty())
-            return;
-        runsChanged = true;
-        for (const std::filesystem::path& path : look.gone) {
-            m_runs->removeRun(path);
-            refusedChanged |= m_refusedFiles.erase(path) > 0;
-        }
-        for (ReadOutcome& read : look.read) {
-            if (auto* run = std::get_if<PupilRun>(&read.outcome)) {
-                m_runs->putRun(std::move(*run));
-                refusedChanged |= m_refusedFiles.erase(read.entry.path) > 0;
-            } else {
-                m_runs->removeRun(read.entry.path);
-            }
-        }
+    } else if (look.read.empty() && look.gone.empty()) {
+        return;
     }
-    for (const ReadOutcome& read : look.read) {
-        if (const auto* refused = std::get_if<RefusedFile>(&read.outcome)) {
-            m_refusedFiles[read.entry.path] = {pathText(read.entry.path), QString::fromStdString(refused->reason)};
-            refusedChanged = true;
-        }
-    }
-    if (runsChanged)
-        showClassViews();
-    if (refusedChanged)
-        showRefused();
+    m_records->takeLook(look, fresh);
     emit shown();
 }
 
-void ClassWindow::showClassViews()
+void ClassWindow::showFigures()
 {
-    std::vector<const PupilRun*> runs;
-    runs.reserve(m_runs->runs().size());
-    for (const PupilRun& run : m_runs->runs())
-        runs.push_back(&run);
-    showChart(runs);
-    const std::vector<MissedProblem> missed = mostMissed(runs, kMissedShown);
-    m_missed->setRowCount(static_cast<int>(missed.size()));
-    int row = 0;
-    for (const MissedProblem& problem : missed) {
-        m_missed->setItem(row, 0, cell(problemText(problem.dividend, problem.divisor)));
-        m_missed->setItem(row, 1, cell(TeacherWords::kPupilCountText.arg(problem.pupils)));
-        m_missed->setItem(row, 2, cell(answerText(problem.quotient(), problem.remainder())));
-        ++row;
-    }
-    m_missed->resizeColumnsToContents();
+    showChart();
+    const QDate day = m_records->dayShown();
+    // A day gone from the folder falls back to every day.
+    m_lessonChooser->setCurrentIndex(std::max(0, m_lessonChooser->findData(day)));
+    // Who saved that day, of the pupils the folder knows; a pupil who never
+    // saved is not known, and not guessed at.
+    if (day.isNull())
+        m_savedCount->setText(TeacherWords::kPupilCountShownText.arg(m_records->pupilsKnown()));
+    else
+        m_savedCount->setText(
+            TeacherWords::kSavedCountText.arg(m_records->pupilsKnown()).arg(m_records->pupilsShown()));
+    m_missingCaption->setVisible(!day.isNull());
+    m_missing->setVisible(!day.isNull());
+    QString rule = TeacherWords::kHardRuleText.arg(ClassRecords::kLeastMet);
+    if (m_records->hardLeftOff() > 0)
+        rule += TeacherWords::kHardLeftOffText.arg(m_records->hardLeftOff());
+    m_hardRule->setText(rule);
+    m_hard->resizeColumnsToContents();
+    m_refused->resizeColumnToContents(RefusedFilesModel::FileColumn);
 }
 
-void ClassWindow::showChart(const std::vector<const PupilRun*>& runs)
+void ClassWindow::showChart()
 {
     if (!m_chart) {
-        if (runs.empty() || m_noChart)
+        if (!m_records->hasRuns() || m_noChart)
             return;
         try {
-            m_chart = m_makeChart(this);
+            m_chart = m_charts.makeDivisorChart(this);
         } catch (const AppError& error) {
             // Said in the chart's place, once: the table and the lists are
             // whole without it, and a box at every look of a lesson would
@@ -385,51 +444,35 @@ void ClassWindow::showChart(const std::vector<const PupilRun*>& runs)
         // be painted with neither the place nor the chart.
         m_chart->widget()->show();
     }
-    m_chart->showShares(divisorShares(divisorTallies(runs), QLocale().decimalPoint()));
+    m_chart->showShares(divisorShares(m_records->tallies(), QLocale().decimalPoint()));
 }
 
-void ClassWindow::showRefused()
+void ClassWindow::openRow(const QModelIndex& sortedIndex)
 {
-    // Relative to the folder opened, where the file is in it.
-    const QStringList opened = m_folder->openedPaths();
-    const QDir folder(opened.size() == 1 ? opened.constFirst() : QString());
-    m_refused->setRowCount(static_cast<int>(m_refusedFiles.size()));
-    int row = 0;
-    for (const auto& [path, refused] : m_refusedFiles) {
-        QString file = refused.file;
-        if (opened.size() == 1 && QFileInfo(opened.constFirst()).isDir())
-            file = folder.relativeFilePath(file);
-        m_refused->setItem(row, 0, cell(file));
-        m_refused->setItem(row, 1, cell(refused.reason));
-        ++row;
-    }
-    m_refused->resizeColumnToContents(0);
-}
-
-void ClassWindow::openPupil(const QModelIndex& sortedIndex)
-{
-    const QModelIndex index = m_sorted->mapToSource(sortedIndex);
+    const QSortFilterProxyModel* shown = shownTable();
+    const QModelIndex index = shown->mapToSource(sortedIndex);
     if (!index.isValid())
         return;
-    auto* dialog = new PupilRunDialog(m_runs->run(index.row()), this);
+    QDialog* dialog = nullptr;
+    if (shown == m_sortedPupils)
+        dialog = new PupilWindow(m_records->history(index.row()), m_charts, this);
+    else
+        dialog = new PupilRunDialog(m_records->runs()->run(index.row()), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
-}
-
-std::vector<const PupilRun*> ClassWindow::sortedRunList() const
-{
-    std::vector<const PupilRun*> runs;
-    runs.reserve(static_cast<std::size_t>(m_sorted->rowCount()));
-    for (int row = 0; row < m_sorted->rowCount(); ++row)
-        runs.push_back(&m_runs->run(m_sorted->mapToSource(m_sorted->index(row, 0)).row()));
-    return runs;
 }
 
 void ClassWindow::saveTable(const QString& path) const
 {
     // A plain "." in the file: a spreadsheet reads the number by its own
     // convention, whatever the desktop shows.
-    writeWholeFile(path, QByteArray::fromStdString(classTableFileBytes(classTableRows(sortedRunList(), "."))));
+    std::vector<std::vector<std::string>> rows;
+    for (const QStringList& line : tableTexts(*shownTable(), CellTableModel::kFileTextRole)) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (const QString& text : line)
+            row.push_back(text.toStdString());
+    }
+    writeWholeFile(path, QByteArray::fromStdString(classTableFileBytes(rows)));
 }
 
 void ClassWindow::chooseAndSave()
@@ -453,36 +496,28 @@ ClassSheet ClassWindow::sheet() const
 {
     ClassSheet sheet;
     sheet.folder = m_folder->openedPaths().join(QStringLiteral("、"));
+    const QDate day = m_records->dayShown();
+    sheet.period = day.isNull() ? TeacherWords::kWholeFolderText : dayText(day);
     sheet.printedAt = QDateTime::currentDateTime().toString(TeacherWords::kPrintedTimeFormat);
-    sheet.tableHeaders = ClassTableModel::headers();
     // On paper with the desktop's decimal separator, as on the screen.
-    for (int row = 0; row < m_sorted->rowCount(); ++row) {
-        QStringList line;
-        for (int column = 0; column < ClassTableModel::ColumnCount; ++column)
-            line << m_sorted->index(row, column).data().toString();
-        sheet.tableRows << line;
-    }
-    std::vector<const PupilRun*> runs;
-    for (const PupilRun& run : m_runs->runs())
-        runs.push_back(&run);
-    const DivisorShares shares = divisorShares(divisorTallies(runs), QLocale().decimalPoint());
+    QList<QStringList> table = tableTexts(*shownTable(), Qt::DisplayRole);
+    sheet.tableHeaders = table.takeFirst();
+    sheet.tableRows = table;
+    const DivisorShares shares = divisorShares(m_records->tallies(), QLocale().decimalPoint());
     sheet.shares = shares.inWords;
     // Drawn by a chart of its own, at the printed size rather than the
     // window's; with no chart in the window, none on paper either.
     if (m_chart) {
-        const std::unique_ptr<DivisorChart> printed(m_makeChart(nullptr));
+        const std::unique_ptr<DivisorChart> printed(m_charts.makeDivisorChart(nullptr));
         printed->showShares(shares);
         // Twice the pixels of its size on paper, to stay sharp there.
         sheet.chart = printed->picture(QSize(600, 300), 2);
     }
-    for (int column = 0; column < m_missed->columnCount(); ++column)
-        sheet.missedHeaders << m_missed->horizontalHeaderItem(column)->text();
-    for (int row = 0; row < m_missed->rowCount(); ++row) {
-        QStringList line;
-        for (int column = 0; column < m_missed->columnCount(); ++column)
-            line << m_missed->item(row, column)->text();
-        sheet.missedRows << line;
-    }
+    sheet.hardRule = m_hardRule->text();
+    QList<QStringList> hard = tableTexts(*m_records->hardProblems(), Qt::DisplayRole);
+    sheet.missedHeaders = hard.takeFirst();
+    sheet.missedRows = hard;
+    sheet.missing = m_records->missing()->stringList();
     return sheet;
 }
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The teacher's window: the class table, where the class goes wrong, the
-// files not read, and the buttons that open a folder, print the class sheet
-// and save the table.
+// The teacher's window: the class table by pupil (or by run), the lesson
+// shown and who has not saved on it, where the class goes wrong, the files
+// not read, and the buttons that open a folder, print the class sheet and
+// save the table. The class itself is the records' (ClassRecords); the
+// window lays their models out and opens the dialogs.
+#include "ClassCharts.h"
 #include "ClassSheet.h"
-#include "DivisorChart.h"
 #include "FolderLook.h"
-#include "runfiles/PupilRun.h"
 
 #include <QFileSystemWatcher>
 #include <QStringList>
@@ -14,45 +15,39 @@
 #include <QWidget>
 
 #include <chrono>
-#include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
-#include <vector>
 
+class QAbstractItemModel;
 class QComboBox;
 class QLabel;
+class QListView;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
-class QTableWidget;
 
 namespace mokupita {
 
+class ClassRecords;
 class WatchedFolder;
-class ClassTableModel;
 
 class ClassWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The problems most often wrong that the window lists.
-    static constexpr std::size_t kMissedShown = 10;
     // How long a reading goes on before its progress is shown: a class
     // folder is mostly read sooner, and a bar shown and gone again at once
     // only flickers.
     static constexpr std::chrono::milliseconds kProgressDelay{300};
+    // The class table's two views.
+    enum class View { ByPupil, ByRun };
 
-    // Makes a chart owned by `parent` (by the caller without one); throws
-    // AppError with the teacher's words when none can be made.
-    using ChartMaker = std::function<DivisorChart*(QWidget* parent)>;
-
-    // The charts come from `makeChart`. The folder opened is watched through
-    // `changeEvents` (the desktop's file system watcher); without one, new
-    // runs show through the window's own looks again alone.
-    explicit ClassWindow(ChartMaker makeChart,
+    // The charts come from `charts`, which outlives the window. The folder
+    // opened is watched through `changeEvents` (the desktop's file system
+    // watcher); without one, new runs show through the window's own looks
+    // again alone.
+    explicit ClassWindow(ClassCharts& charts,
                          std::unique_ptr<QFileSystemWatcher> changeEvents = std::make_unique<QFileSystemWatcher>(),
                          QWidget* parent = nullptr);
     ~ClassWindow() override;
@@ -64,27 +59,38 @@ public:
     // The sheet as it would be printed now, and printing it.
     ClassSheet sheet() const;
     void printSheet(QPrinter& printer) const;
-    // The table as a CSV file at `path`, in the order it is sorted. Throws
-    // AppError with the message the teacher is shown.
+    // The table shown as a CSV file at `path`, in the order it is sorted.
+    // Throws AppError with the message the teacher is shown.
     void saveTable(const QString& path) const;
 
     // From now on the progress of a reading shows after `delay`
     // (kProgressDelay unless changed; at once for zero).
     void setProgressDelay(std::chrono::milliseconds delay);
+    // Shows the table by pupil or by run, as the view chooser does.
+    void showView(View view);
 
+    ClassRecords* records() const { return m_records; }
     QTableView* table() const { return m_table; }
-    QSortFilterProxyModel* sortedRuns() const { return m_sorted; }
+    // The class table's two models as sorted; the table shows one of them.
+    QSortFilterProxyModel* sortedPupils() const { return m_sortedPupils; }
+    QSortFilterProxyModel* sortedRuns() const { return m_sortedRuns; }
     // The chart is made when the first runs are shown (nullptr before, and
     // when none could be made): Qt Charts builds a whole graphics scene,
     // which an empty class does not need and the window's first picture
     // should not wait for.
     DivisorChart* chart() const { return m_chart; }
-    QTableWidget* missed() const { return m_missed; }
-    QTableWidget* refused() const { return m_refused; }
+    QTableView* hardProblems() const { return m_hard; }
+    QLabel* hardRule() const { return m_hardRule; }
+    QTableView* refused() const { return m_refused; }
+    QListView* missing() const { return m_missing; }
+    QLabel* savedCount() const { return m_savedCount; }
+    QComboBox* lessonChooser() const { return m_lessonChooser; }
+    QComboBox* viewChooser() const { return m_viewChooser; }
     QProgressBar* progress() const { return m_progress; }
 
 signals:
-    // What was read has been shown (after every look that changed anything).
+    // What was read has been shown (after every look that changed anything,
+    // and after every change of the lesson).
     void shown();
 
 protected:
@@ -92,42 +98,42 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The runs in the order the table is sorted.
-    std::vector<const PupilRun*> sortedRunList() const;
     void showLook(FolderLook& look, bool fresh);
     void fillSortChooser();
-    void showClassViews();
-    void showChart(const std::vector<const PupilRun*>& runs);
-    void showRefused();
-    void openPupil(const QModelIndex& sortedIndex);
+    void fillLessonChooser();
+    void showFigures();
+    void showChart();
+    void openRow(const QModelIndex& sortedIndex);
     void print();
     void chooseAndSave();
+    QSortFilterProxyModel* shownTable() const;
 
-    struct Refused {
-        QString file;
-        QString reason;
-    };
-
-    ChartMaker m_makeChart;
+    ClassCharts& m_charts;
     WatchedFolder* m_folder;
-    ClassTableModel* m_runs;
-    QSortFilterProxyModel* m_sorted;
+    ClassRecords* m_records;
+    QSortFilterProxyModel* m_sortedPupils;
+    QSortFilterProxyModel* m_sortedRuns;
     QPushButton* m_open;
     QPushButton* m_print;
     QPushButton* m_save;
+    QComboBox* m_lessonChooser;
+    QComboBox* m_viewChooser;
     QComboBox* m_sortChooser;
     QLabel* m_folderLabel;
     QProgressBar* m_progress;
+    QLabel* m_savedCount;
     QTableView* m_table;
+    QLabel* m_missingCaption;
+    QListView* m_missing;
     QLabel* m_chartPlace;
     DivisorChart* m_chart = nullptr;
     // The chart could not be made; its place says why.
     bool m_noChart = false;
-    QTableWidget* m_missed;
+    QLabel* m_hardRule;
+    QTableView* m_hard;
     QLabel* m_refusedLabel;
-    QTableWidget* m_refused;
+    QTableView* m_refused;
     QTimer m_progressDelay;
-    std::map<std::filesystem::path, Refused> m_refusedFiles;
 };
 
 }  // namespace mokupita

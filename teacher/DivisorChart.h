@@ -8,7 +8,6 @@
 #include <QList>
 #include <QSize>
 #include <QStringList>
-#include <QtPlugin>
 
 class QWidget;
 
@@ -24,6 +23,10 @@ inline constexpr QSize kChartMinimumSize{360, 240};
 struct DivisorShares {
     QList<qreal> percents;
     QStringList inWords;
+    // What each bar carries: its rate with one decimal, as the table writes
+    // it ("なし" with no answer), and its number of answers ("8 問").
+    QStringList rates;
+    QStringList answers;
 };
 
 class DivisorChart {
@@ -35,20 +38,12 @@ public:
     virtual void showShares(const DivisorShares& shares) = 0;
     // The bars' heights as drawn, divisor 1 first.
     virtual QList<qreal> shares() const = 0;
+    // The words on each bar as drawn, divisor 1 first: its rate and its
+    // number of answers, one line each.
+    virtual QStringList barLabels() const = 0;
     // The chart drawn for paper: laid out for `size`, whatever size the
     // widget has (one never shown has none yet), at `scale` pixels a unit.
     virtual QImage picture(const QSize& size, int scale) = 0;
 };
 
-// What the chart module offers.
-class DivisorChartMaker {
-public:
-    virtual ~DivisorChartMaker() = default;
-    // A new chart, owned by `parent` (by the caller without one).
-    virtual DivisorChart* makeChart(QWidget* parent) = 0;
-};
-
 }  // namespace mokupita
-
-#define MOKUPITA_CHART_MAKER_IID "org.example.mokupita.DivisorChartMaker/1"
-Q_DECLARE_INTERFACE(mokupita::DivisorChartMaker, MOKUPITA_CHART_MAKER_IID)

@@ -26,9 +26,10 @@ DivisorShares divisorShares(const std::vector<DivisorTally>& tallies, const QStr
         SavedRun counts;
         counts.answeredCount = static_cast<std::int32_t>(answered[k]);
         counts.rightCount = static_cast<std::int32_t>(right[k]);
-        shares.inWords << TeacherWords::kShareText.arg(k + 1)
-                              .arg(answered[k] > 0 ? rateShown(counts, decimalSeparator) : TeacherWords::kNoRateText)
-                              .arg(answered[k]);
+        const QString rate = answered[k] > 0 ? rateShown(counts, decimalSeparator) : TeacherWords::kNoRateText;
+        shares.inWords << TeacherWords::kShareText.arg(k + 1).arg(rate).arg(answered[k]);
+        shares.rates << rate;
+        shares.answers << TeacherWords::kBarAnswersText.arg(answered[k]);
     }
     return shares;
 }

@@ -22,10 +22,11 @@ struct TeacherWords {
     static inline const QString kChartCaption = QStringLiteral("わる数ごとの正答率");
     // Where the chart comes once there are runs.
     static inline const QString kNoChartText = QStringLiteral("わる数ごとの正答率\n（記録がまだありません）");
-    // In the chart's place when its module would not load (a broken
-    // installation): "%1" is the module's file, "%2" why, as the system gives it.
+    // In a chart's place when its module would not load (a broken
+    // installation): "%1" is the chart's caption, "%2" the module's file,
+    // "%3" why, as the system gives it.
     static inline const QString kNoChartModuleText =
-        QStringLiteral("わる数ごとの正答率のグラフを表示できません。\n%1 を読み込めませんでした：%2");
+        QStringLiteral("%1のグラフを表示できません。\n%2 を読み込めませんでした：%3");
     // Why, where the file loads but holds no chart.
     static inline const QString kNotChartModuleText = QStringLiteral("グラフの部品ではありません");
     static inline const QString kMissedCaption = QStringLiteral("間違いの多い問題(&M)");
@@ -37,7 +38,40 @@ struct TeacherWords {
     static inline const QString kSortAscendingText = QStringLiteral("%1（昇順）");
     static inline const QString kSortDescendingText = QStringLiteral("%1（降順）");
 
-    // The class table's columns are the saved file's (kClassTableHeader).
+    // The lesson shown: one day with runs, or every day of the folder. "%1"
+    // the date, "%2" its day of the week (one of kWeekdays, Monday first).
+    static inline const QString kLessonCaption = QStringLiteral("授業日(&L)：");
+    static inline const QString kLessonReadAs = QStringLiteral("授業日");
+    static inline const QString kWholeFolderText = QStringLiteral("すべての日");
+    static inline const QString kDayFormat = QStringLiteral("yyyy/MM/dd");
+    static inline const QString kDayText = QStringLiteral("%1（%2）");
+    static inline const QString kWeekdays = QStringLiteral("月火水木金土日");
+    // The class table by pupil, or by run as each file was saved.
+    static inline const QString kViewCaption = QStringLiteral("表示(&V)：");
+    static inline const QString kViewReadAs = QStringLiteral("表示");
+    static inline const QString kByPupilText = QStringLiteral("児童ごと");
+    static inline const QString kByRunText = QStringLiteral("回ごと");
+    // Who saved on the day shown ("%1" pupils known from the folder, "%2"
+    // of them with a run that day), and how many pupils the folder shows.
+    static inline const QString kSavedCountText = QStringLiteral("%1人中%2人が保存");
+    static inline const QString kPupilCountShownText = QStringLiteral("児童 %1人");
+    static inline const QString kMissingCaption = QStringLiteral("保存していない児童(&N)");
+    static inline const QString kMissingReadAs = QStringLiteral("保存していない児童");
+
+    // The class table by pupil.
+    static inline const QString kPupilHeader = QStringLiteral("名前");
+    static inline const QString kRunsHeader = QStringLiteral("回数");
+    static inline const QString kAnsweredHeader = QStringLiteral("問題数");
+    static inline const QString kRightHeader = QStringLiteral("正解数");
+    static inline const QString kRateHeader = QStringLiteral("正答率");
+    static inline const QString kLastSavedHeader = QStringLiteral("最後の保存");
+    static inline const QString kChangeHeader = QStringLiteral("前回との差");
+    // How a time saved is written (QDateTime::toString), as in the table by
+    // run.
+    static inline const QString kSavedTimeFormat = QStringLiteral("yyyy/MM/dd HH:mm");
+    // Between names in one cell.
+    static inline const QString kNameSeparator = QStringLiteral("、");
+
     // How the time the sheet was printed is written (QDateTime::toString).
     static inline const QString kPrintedTimeFormat = QStringLiteral("yyyy/MM/dd HH:mm");
     // The rate of a divisor with no answer to it.
@@ -47,13 +81,28 @@ struct TeacherWords {
     static inline const QString kDivisorAxisTitle = QStringLiteral("わる数");
     static inline const QString kShareAxisTitle = QStringLiteral("正答率(%)");
     static inline const QString kShareSetName = QStringLiteral("正答率");
+    // One pupil's rate lesson by lesson.
+    static inline const QString kTrendChartCaption = QStringLiteral("授業ごとの正答率");
+    static inline const QString kLessonAxisTitle = QStringLiteral("授業日");
+    static inline const QString kTrendChartReadAs = QStringLiteral("授業ごとの正答率のグラフ");
     // How a screen reader and the printed sheet give one bar: "%1" the divisor,
     // "%2" the rate, "%3" the answers to it.
     static inline const QString kShareText = QStringLiteral("わる数 %1：%2 %（%3 問）");
+    // Under a bar's rate, its answers ("%1").
+    static inline const QString kBarAnswersText = QStringLiteral("%1 問");
 
     // The problems most often answered wrong.
     static inline const QString kProblemHeader = QStringLiteral("問題");
     static inline const QString kMissedByHeader = QStringLiteral("間違えた児童");
+    static inline const QString kWrongShareHeader = QStringLiteral("間違えた割合(%)");
+    static inline const QString kMetHeader = QStringLiteral("出た回数");
+    static inline const QString kWrongHeader = QStringLiteral("間違えた回数");
+    static inline const QString kMissedNamesHeader = QStringLiteral("児童の名前");
+    // The rule the list follows ("%1" the least times met), and the problems
+    // of the rule not listed ("%1").
+    static inline const QString kHardRuleText =
+        QStringLiteral("%1 回以上出た問題を、間違えた割合の高い順に並べています。");
+    static inline const QString kHardLeftOffText = QStringLiteral("ほか %1 問");
     static inline const QString kRightAnswerHeader = QStringLiteral("正しい答え");
     // "23 ÷ 5".
     static inline const QString kProblemText = QStringLiteral("%1 ÷ %2");
@@ -86,6 +135,10 @@ struct TeacherWords {
     // The printed sheet: its title, and the time it was printed ("%1").
     static inline const QString kSheetTitle = QStringLiteral("クラスの成績");
     static inline const QString kPrintedAtText = QStringLiteral("印刷日時：%1");
+    // The lesson shown ("%1": its day, or the whole folder), and who did not
+    // save that day ("%1": their names).
+    static inline const QString kPeriodText = QStringLiteral("授業日：%1");
+    static inline const QString kMissingOnSheetText = QStringLiteral("保存していない児童：%1");
 
     // What a screen reader calls the controls.
     static inline const QString kTableReadAs = QStringLiteral("児童ごとの記録");
@@ -94,6 +147,24 @@ struct TeacherWords {
     static inline const QString kRefusedReadAs = QStringLiteral("読めなかったファイル");
     static inline const QString kProgressReadAs = QStringLiteral("読み込みの進み具合");
     static inline const QString kProblemsReadAs = QStringLiteral("問題と答え");
+
+    // One pupil over the lessons.
+    // "%1" is the pupil.
+    static inline const QString kPupilHistoryTitle = QStringLiteral("%1 の記録");
+    static inline const QString kPupilRunsCaption = QStringLiteral("回ごとの記録(&T)");
+    static inline const QString kPupilRunsReadAs = QStringLiteral("回ごとの記録");
+    // The forms of the name the runs were saved under, when more than one
+    // ("%1": each, separated by kNameSeparator).
+    static inline const QString kMergedFormsText = QStringLiteral(
+        "%1 をひとりの児童としてまとめています。どのファイルの記録かは、回ごとの記録の「名前」にあります。");
+    // One lesson's rate, as a screen reader and paper give it: "%1" the day
+    // (kDayFormat), "%2" the rate, "%3" the answers of the lesson.
+    static inline const QString kLessonRateText = QStringLiteral("%1：%2 %（%3 問）");
+    // The divisors the pupil misses most.
+    static inline const QString kPupilDivisorsCaption = QStringLiteral("間違いの多いわる数(&D)");
+    static inline const QString kPupilDivisorsReadAs = QStringLiteral("間違いの多いわる数");
+    static inline const QString kDivisorHeader = QStringLiteral("わる数");
+    static inline const QString kWrongCountHeader = QStringLiteral("間違えた数");
 };
 
 }  // namespace mokupita

@@ -8,6 +8,7 @@
 #include "drill/Drill.h"
 #include "results/ResultsFile.h"
 #include "teacher/ChartModule.h"
+#include "teacher/ClassRecords.h"
 #include "teacher/ClassWindow.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ namespace {
 // divisors answered wrong more often, as a class of beginners does.
 Drill playRun(int pupil, int count)
 {
-    const TimeOfDay start{9, pupil, pupil * 7 % 60, pupil * 37 % 1000};
+    const TimeOfDay start{9, pupil % 60, pupil * 7 % 60, pupil * 37 % 1000};
     Drill run([start] { return start; });
     run.reseed();
     for (int k = 1; k <= count; ++k) {
@@ -50,15 +51,24 @@ void saveClass(const QString& folder)
 {
     const char* const names[] = {"あおい", "いつき", "かなで", "けんた", "さくら", "しおり", "そうた",
                                  "たくみ", "なつき", "はると", "ひなた", "みお",   "ゆうと", "りこ"};
-    int pupil = 0;
-    for (const char* name : names) {
-        ++pupil;
-        const Drill run = playRun(pupil, 15 + pupil * 7 % 30);
-        const QString path = folder + QStringLiteral("/") + QString::fromUtf8(name) + QStringLiteral(".csv");
-        writeWholeFile(path, QByteArray::fromStdString(resultsFileBytes(resultsFileLines(run))));
-        QFile file(path);
-        if (file.open(QIODevice::ReadWrite))
-            file.setFileTime(QDateTime(QDate(2026, 12, 1), QTime(10, 20 + pupil)), QFileDevice::FileModificationTime);
+    // Three lessons; on the last, two pupils have not saved yet.
+    const QDate lessons[] = {QDate(2026, 12, 1), QDate(2026, 12, 3), QDate(2026, 12, 8)};
+    int lesson = 0;
+    for (const QDate& day : lessons) {
+        ++lesson;
+        int pupil = 0;
+        for (const char* name : names) {
+            ++pupil;
+            if (lesson == 3 && (pupil == 5 || pupil == 11))
+                continue;
+            const Drill run = playRun(pupil + 20 * lesson, 15 + (pupil + lesson) * 7 % 30);
+            const QString path = folder + QStringLiteral("/") + QString::fromUtf8(name)
+                                 + day.toString(QStringLiteral("_MMdd")) + QStringLiteral(".csv");
+            writeWholeFile(path, QByteArray::fromStdString(resultsFileBytes(resultsFileLines(run))));
+            QFile file(path);
+            if (file.open(QIODevice::ReadWrite))
+                file.setFileTime(QDateTime(day, QTime(10, 20 + pupil)), QFileDevice::FileModificationTime);
+        }
     }
     // One file that is not a run, as a class folder often holds.
     QFile notes(folder + QStringLiteral("/メモ.csv"));
@@ -96,13 +106,16 @@ int main(int argc, char** argv)
     mokupita::saveClass(classFolder);
 
     mokupita::ChartModule charts(QStringLiteral(MOKUPITA_BUILT_CHART_MODULE));
-    mokupita::ClassWindow window([&charts](QWidget* parent) { return charts.makeChart(parent); });
+    mokupita::ClassWindow window(charts);
     window.resize(1100, 680);
     QEventLoop loop;
     QObject::connect(&window, &mokupita::ClassWindow::shown, &loop, &QEventLoop::quit);
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     window.openPaths({classFolder});
     loop.exec();
+    // The newest lesson, as a teacher looks during it.
+    if (!window.records()->days().isEmpty())
+        window.records()->showDay(window.records()->days().constFirst());
     window.show();
     QCoreApplication::processEvents();
     const QPixmap shot = window.grab();
@@ -110,7 +123,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "render_class_window: cannot write %s\n", qPrintable(picture));
         return 1;
     }
-    std::printf("%s  %d x %d, %d rows\n", qPrintable(picture), shot.width(), shot.height(),
-                window.sortedRuns()->rowCount());
+    std::printf("%s  %d x %d, %d pupils\n", qPrintable(picture), shot.width(), shot.height(),
+                window.sortedPupils()->rowCount());
     return 0;
 }

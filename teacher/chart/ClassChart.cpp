@@ -7,6 +7,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -20,10 +21,11 @@ ClassChart::ClassChart(QWidget* parent) : QChartView(parent)
     chart->setAnimationOptions(QChart::NoAnimation);
     m_set = new QBarSet(TeacherWords::kShareSetName);
     auto* series = new QBarSeries;
+    m_series = series;
     series->append(m_set);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    series->setLabelsPrecision(3);
+    // The labels are the chart's own (placeLabels): Qt's give the value
+    // alone, without its decimal where it has none ("60" for 60.0).
+    series->setLabelsVisible(false);
     // Wide enough bars for a label of four figures ("88.6") inside: at Qt's
     // half of the category, the labels were cut at the bars' edges.
     series->setBarWidth(0.8);
@@ -52,6 +54,29 @@ ClassChart::ClassChart(QWidget* parent) : QChartView(parent)
     setFocusPolicy(Qt::NoFocus);
     setObjectName(QStringLiteral("classChart"));
     setAccessibleName(TeacherWords::kChartReadAs);
+    QFont small = font();
+    small.setPixelSize(11);
+    for (int divisor = 1; divisor <= 9; ++divisor) {
+        auto* label = new QGraphicsSimpleTextItem(chart);
+        label->setFont(small);
+        label->setZValue(10);
+        m_labels << label;
+    }
+    connect(chart, &QChart::plotAreaChanged, this, &ClassChart::placeLabels);
+}
+
+void ClassChart::placeLabels()
+{
+    for (qsizetype k = 0; k < m_labels.size(); ++k) {
+        QGraphicsSimpleTextItem* label = m_labels[k];
+        const qreal value = k < m_set->count() ? m_set->at(k) : 0;
+        const QPointF top = chart()->mapToPosition(QPointF(static_cast<qreal>(k), value), m_series);
+        const QPointF base = chart()->mapToPosition(QPointF(static_cast<qreal>(k), 0), m_series);
+        const QRectF size = label->boundingRect();
+        const bool inside = base.y() - top.y() >= size.height() + 6;
+        label->setBrush(inside ? QBrush(Qt::white) : QBrush(Qt::black));
+        label->setPos(top.x() - size.width() / 2, inside ? top.y() + 3 : top.y() - size.height() - 2);
+    }
 }
 
 void ClassChart::showShares(const DivisorShares& shares)
@@ -66,7 +91,18 @@ void ClassChart::showShares(const DivisorShares& shares)
         m_set->remove(0, m_set->count());
         m_set->append(shares.percents);
     }
+    for (qsizetype k = 0; k < m_labels.size(); ++k)
+        m_labels[k]->setText(shares.rates.value(k) + QLatin1Char('\n') + shares.answers.value(k));
+    placeLabels();
     setAccessibleDescription(shares.inWords.join(QStringLiteral("、")));
+}
+
+QStringList ClassChart::barLabels() const
+{
+    QStringList texts;
+    for (const QGraphicsSimpleTextItem* label : m_labels)
+        texts << label->text();
+    return texts;
 }
 
 QImage ClassChart::picture(const QSize& size, int scale)
@@ -76,6 +112,7 @@ QImage ClassChart::picture(const QSize& size, int scale)
     // shown has had none, so drawing the view drew the chart at Qt's default
     // size of a window, its lower half cut off.
     chart()->resize(size);
+    placeLabels();
     QImage image(size * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

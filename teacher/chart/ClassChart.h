@@ -6,7 +6,9 @@
 
 #include <QChartView>
 
+class QBarSeries;
 class QBarSet;
+class QGraphicsSimpleTextItem;
 
 namespace mokupita {
 
@@ -19,16 +21,17 @@ public:
     QWidget* widget() override { return this; }
     void showShares(const DivisorShares& shares) override;
     QList<qreal> shares() const override;
+    QStringList barLabels() const override;
     QImage picture(const QSize& size, int scale) override;
 
 private:
-    QBarSet* m_set = nullptr;
-};
+    // Each bar's rate and answers, inside its top, or above it where the
+    // bar is too short to hold them; placed again whenever the plot moves.
+    void placeLabels();
 
-// What the module gives the program, and what the tests make charts with.
-class ClassChartMaker : public DivisorChartMaker {
-public:
-    DivisorChart* makeChart(QWidget* parent) override { return new ClassChart(parent); }
+    QBarSet* m_set = nullptr;
+    QBarSeries* m_series = nullptr;
+    QList<QGraphicsSimpleTextItem*> m_labels;
 };
 
 }  // namespace mokupita

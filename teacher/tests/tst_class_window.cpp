@@ -2,12 +2,16 @@
 // The class window over a class folder of runs saved by the drill's own
 // writer: what its table, chart and lists show, what it prints and saves,
 // and that it only reads.
+#include "errors/AppError.h"
 #include "results/Cp932.h"
 #include "teacher/ChartModule.h"
+#include "teacher/ClassRecords.h"
 #include "teacher/ClassWindow.h"
 #include "teacher/DivisorShares.h"
 #include "teacher/PupilRunDialog.h"
+#include "teacher/PupilWindow.h"
 #include "teacher/chart/ClassChart.h"
+#include "teacher/chart/ClassChartMaker.h"
 #include "tests/support/ClassFolderMaker.h"
 #include "tests/support/PrintedPdf.h"
 
@@ -20,6 +24,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QMimeData>
 #include <QPrinter>
@@ -51,9 +56,10 @@ namespace {
 constexpr int kLookTimeout = 20000;
 
 // The chart's code linked in, in place of the program's module.
-DivisorChart* chartHere(QWidget* parent)
+ClassCharts& chartsHere()
 {
-    return new ClassChart(parent);
+    static ClassChartMaker charts;
+    return charts;
 }
 
 struct ClassRun {
@@ -67,7 +73,7 @@ QDateTime nineOClock(int minutes)
     return QDateTime(QDate(2026, 12, 1), QTime(9, minutes));
 }
 
-// Four pupils, one in a folder of its own class; their counts and rates
+// Four pupils, one in a folder of her own; their counts and rates
 // sort differently as numbers and as text.
 std::vector<ClassRun> fourPupils()
 {
@@ -76,7 +82,7 @@ std::vector<ClassRun> fourPupils()
         {QStringLiteral("aoi"), playRun({9, 0, 0, 1}, 12, [](int k) { return k == 3 || k == 7; }), nineOClock(10)});
     runs.push_back({QStringLiteral("daichi"), playRun({9, 0, 0, 2}, 3, [](int k) { return k == 1; }), nineOClock(5)});
     runs.push_back({QStringLiteral("ren"), playRun({9, 0, 0, 3}, 20, [](int) { return false; }), nineOClock(20)});
-    runs.push_back({QStringLiteral("kumi2/yui"), playRun({9, 0, 0, 4}, 5, [](int) { return true; }), nineOClock(0)});
+    runs.push_back({QStringLiteral("yui/kekka"), playRun({9, 0, 0, 4}, 5, [](int) { return true; }), nineOClock(0)});
     return runs;
 }
 
@@ -128,6 +134,22 @@ QString withoutSpaces(QString text)
     return text.remove(u' ').remove(QChar(0x3000));
 }
 
+// For each divisor 1 to 9, the share of these runs' answers that were right.
+QList<qreal> divisorPercents(const std::vector<const Drill*>& drills)
+{
+    std::vector<double> answered(9, 0);
+    std::vector<double> right(9, 0);
+    for (const Drill* drill : drills)
+        for (const Problem& p : drill->answered()) {
+            answered[static_cast<std::size_t>(p.divisor - 1)] += 1;
+            right[static_cast<std::size_t>(p.divisor - 1)] += p.answeredRight() ? 1 : 0;
+        }
+    QList<qreal> shares;
+    for (std::size_t k = 0; k < 9; ++k)
+        shares << (answered[k] > 0 ? right[k] * 100.0 / answered[k] : 0.0);
+    return shares;
+}
+
 PupilRunDialog* openPupilDialog()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -145,6 +167,9 @@ private slots:
     void init();
     void cleanup();
     void rowsShowEveryRun();
+    void rowsShowEveryPupil();
+    void lessonChosenByKeyboard();
+    void enterOpensPupilsWindow();
     void sortsByEveryColumn_data();
     void sortsByEveryColumn();
     void sortsByKeyboard();
@@ -198,7 +223,7 @@ void TestClassWindow::init()
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("not read");
     notes.close();
-    m_window = std::make_unique<ClassWindow>(chartHere);
+    m_window = std::make_unique<ClassWindow>(chartsHere());
 }
 
 void TestClassWindow::cleanup()
@@ -223,21 +248,96 @@ void TestClassWindow::rowsShowEveryRun()
     QCOMPARE(table.rowCount(), 4);
     QCOMPARE(rowTexts(table, 0), (QStringList{"aoi", "2026/12/01 09:10", "12", "10", "83.3"}));
     QCOMPARE(rowTexts(table, 1), (QStringList{"daichi", "2026/12/01 09:05", "3", "2", "66.7"}));
-    QCOMPARE(rowTexts(table, 2), (QStringList{"kumi2/yui", "2026/12/01 09:00", "5", "0", "0.0"}));
-    QCOMPARE(rowTexts(table, 3), (QStringList{"ren", "2026/12/01 09:20", "20", "20", "100.0"}));
+    QCOMPARE(rowTexts(table, 2), (QStringList{"ren", "2026/12/01 09:20", "20", "20", "100.0"}));
+    QCOMPARE(rowTexts(table, 3), (QStringList{"yui/kekka", "2026/12/01 09:00", "5", "0", "0.0"}));
     QCOMPARE(table.headerData(4, Qt::Horizontal).toString(), QStringLiteral("正答率"));
+}
+
+void TestClassWindow::rowsShowEveryPupil()
+{
+    // aoi saves twice more on the next day, once as アオイ's copy: still aoi.
+    saveRun(m_folder->path(), QStringLiteral("aoi_1202"), playRun({9, 0, 0, 8}, 4, [](int k) { return k < 2; }),
+            QDateTime(QDate(2026, 12, 2), QTime(9, 0)));
+    saveRun(m_folder->path(), QStringLiteral("aoi - コピー"), playRun({9, 0, 0, 9}, 4, [](int) { return false; }),
+            QDateTime(QDate(2026, 12, 2), QTime(9, 30)));
+    openClass();
+    QCOMPARE(m_window->table()->model(), m_window->sortedPupils());
+    const QAbstractItemModel& table = *m_window->sortedPupils();
+    QCOMPARE(table.rowCount(), 4);
+    // aoi: 83.3 % on the first day (10 of 12), 87.5 % on the second (7 of 8):
+    // 17 of 20 in all, and 4.2 points up from the lesson before.
+    QCOMPARE(rowTexts(table, 0), (QStringList{"aoi", "3", "20", "17", "85.0", "2026/12/02 09:30", "+4.2"}));
+    QCOMPARE(rowTexts(table, 1), (QStringList{"daichi", "1", "3", "2", "66.7", "2026/12/01 09:05", ""}));
+    QCOMPARE(rowTexts(table, 2), (QStringList{"ren", "1", "20", "20", "100.0", "2026/12/01 09:20", ""}));
+    // A folder one level down names its pupil.
+    QCOMPARE(rowTexts(table, 3), (QStringList{"yui", "1", "5", "0", "0.0", "2026/12/01 09:00", ""}));
+    QCOMPARE(m_window->savedCount()->text(), QStringLiteral("児童 4人"));
+    QVERIFY(!m_window->missing()->isVisibleTo(m_window.get()));
+}
+
+void TestClassWindow::lessonChosenByKeyboard()
+{
+    const Drill aoi = playRun({9, 0, 0, 8}, 4, [](int k) { return k < 2; });
+    const Drill ren = playRun({9, 0, 0, 10}, 6, [](int) { return false; });
+    saveRun(m_folder->path(), QStringLiteral("aoi_1202"), aoi, QDateTime(QDate(2026, 12, 2), QTime(9, 0)));
+    saveRun(m_folder->path(), QStringLiteral("ren_1202"), ren, QDateTime(QDate(2026, 12, 2), QTime(9, 10)));
+    openClass();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QComboBox* lessons = m_window->lessonChooser();
+    QCOMPARE(lessons->count(), 3);
+    QCOMPARE(lessons->currentText(), QStringLiteral("すべての日"));
+    QCOMPARE(lessons->itemText(1), QStringLiteral("2026/12/02（水）"));
+    QCOMPARE(lessons->itemText(2), QStringLiteral("2026/12/01（火）"));
+    // Alt+L reaches it, Down chooses the newest day.
+    QTest::keyClick(m_window.get(), Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), lessons);
+    QSignalSpy shown(m_window->records(), &ClassRecords::figuresChanged);
+    QTest::keyClick(lessons, Qt::Key_Down);
+    QTRY_VERIFY(shown.count() > 0);
+    QCOMPARE(lessons->currentText(), QStringLiteral("2026/12/02（水）"));
+    // Every view follows: two pupils saved that day, the other two are named.
+    QCOMPARE(columnTexts(*m_window->sortedPupils(), 0), (QStringList{"aoi", "ren"}));
+    QCOMPARE(m_window->sortedRuns()->rowCount(), 2);
+    QCOMPARE(m_window->savedCount()->text(), QStringLiteral("4人中2人が保存"));
+    QVERIFY(m_window->missing()->isVisible());
+    QCOMPARE(columnTexts(*m_window->missing()->model(), 0), (QStringList{"daichi", "yui"}));
+    QCOMPARE(m_window->chart()->shares(), divisorPercents({&aoi, &ren}));
+    const ClassSheet sheet = m_window->sheet();
+    QCOMPARE(sheet.period, QStringLiteral("2026/12/02（水）"));
+    QCOMPARE(sheet.tableRows.size(), 2);
+    QCOMPARE(sheet.missing, (QStringList{"daichi", "yui"}));
+    // Back to every day.
+    QTest::keyClick(lessons, Qt::Key_Home);
+    QTRY_COMPARE(m_window->sortedPupils()->rowCount(), 4);
+    QVERIFY(!m_window->missing()->isVisible());
+}
+
+void TestClassWindow::enterOpensPupilsWindow()
+{
+    openClass();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTableView* table = m_window->table();
+    table->setFocus();
+    table->setCurrentIndex(m_window->sortedPupils()->index(2, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    PupilWindow* pupil = nullptr;
+    QTRY_VERIFY((pupil = m_window->findChild<PupilWindow*>()) != nullptr && pupil->isVisible());
+    QCOMPARE(columnTexts(*pupil->runs()->model(), 0), (QStringList{"ren"}));
+    pupil->close();
 }
 
 void TestClassWindow::sortsByEveryColumn_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("ascending");
-    QTest::newRow("pupil") << 0 << QStringList{"aoi", "daichi", "kumi2/yui", "ren"};
-    QTest::newRow("saved") << 1 << QStringList{"kumi2/yui", "daichi", "aoi", "ren"};
+    QTest::newRow("pupil") << 0 << QStringList{"aoi", "daichi", "ren", "yui/kekka"};
+    QTest::newRow("saved") << 1 << QStringList{"yui/kekka", "daichi", "aoi", "ren"};
     // As numbers, not as text: 3 before 12, 2 before 10, 66.7 before 100.0.
-    QTest::newRow("answered") << 2 << QStringList{"daichi", "kumi2/yui", "aoi", "ren"};
-    QTest::newRow("right") << 3 << QStringList{"kumi2/yui", "daichi", "aoi", "ren"};
-    QTest::newRow("rate") << 4 << QStringList{"kumi2/yui", "daichi", "aoi", "ren"};
+    QTest::newRow("answered") << 2 << QStringList{"daichi", "yui/kekka", "aoi", "ren"};
+    QTest::newRow("right") << 3 << QStringList{"yui/kekka", "daichi", "aoi", "ren"};
+    QTest::newRow("rate") << 4 << QStringList{"yui/kekka", "daichi", "aoi", "ren"};
 }
 
 void TestClassWindow::sortsByEveryColumn()
@@ -245,6 +345,7 @@ void TestClassWindow::sortsByEveryColumn()
     QFETCH(int, column);
     QFETCH(QStringList, ascending);
     openClass();
+    m_window->showView(ClassWindow::View::ByRun);
     // As a click on the column's header sorts it.
     m_window->table()->sortByColumn(column, Qt::AscendingOrder);
     QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), ascending);
@@ -258,6 +359,7 @@ void TestClassWindow::sortsByKeyboard()
     openClass();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->showView(ClassWindow::View::ByRun);
     auto* chooser = m_window->findChild<QComboBox*>(QStringLiteral("sortChooser"));
     QVERIFY(chooser);
     QCOMPARE(chooser->currentText(), QStringLiteral("名前（昇順）"));
@@ -265,9 +367,9 @@ void TestClassWindow::sortsByKeyboard()
     // The last choice: the rate, highest first.
     QTest::keyClick(chooser, Qt::Key_End);
     QCOMPARE(chooser->currentText(), QStringLiteral("正答率（降順）"));
-    QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), (QStringList{"ren", "aoi", "daichi", "kumi2/yui"}));
+    QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), (QStringList{"ren", "aoi", "daichi", "yui/kekka"}));
     QTest::keyClick(chooser, Qt::Key_Up);
-    QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), (QStringList{"kumi2/yui", "daichi", "aoi", "ren"}));
+    QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), (QStringList{"yui/kekka", "daichi", "aoi", "ren"}));
     // A click on a header shows in the chooser.
     m_window->table()->sortByColumn(2, Qt::DescendingOrder);
     QCOMPARE(chooser->currentText(), QStringLiteral("問題数（降順）"));
@@ -281,6 +383,8 @@ void TestClassWindow::namesSortWithoutCase()
     m_window->openPaths({m_elsewhere->path()});
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
     m_window->table()->sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(columnTexts(*m_window->sortedPupils(), 0), (QStringList{"aoi", "Daichi", "Ren"}));
+    m_window->showView(ClassWindow::View::ByRun);
     QCOMPARE(columnTexts(*m_window->sortedRuns(), 0), (QStringList{"aoi", "Daichi", "Ren"}));
 }
 
@@ -289,6 +393,7 @@ void TestClassWindow::enterOpensPupilsProblems()
     openClass();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->showView(ClassWindow::View::ByRun);
     QTableView* table = m_window->table();
     table->setFocus();
     table->setCurrentIndex(m_window->sortedRuns()->index(0, 0));
@@ -335,6 +440,7 @@ void TestClassWindow::negativeQuotientShownAsTyped()
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->showView(ClassWindow::View::ByRun);
     QTableView* table = m_window->table();
     table->setFocus();
     table->setCurrentIndex(m_window->sortedRuns()->index(0, 0));
@@ -358,10 +464,17 @@ void TestClassWindow::chartShowsShareRightPerDivisor()
         }
     const QList<qreal> shares = m_window->chart()->shares();
     QCOMPARE(shares.size(), 9);
+    QStringList labels;
     for (std::size_t k = 0; k < 9; ++k) {
         const double expected = answered[k] > 0 ? right[k] * 100.0 / answered[k] : 0.0;
         QCOMPARE(shares[static_cast<qsizetype>(k)], expected);
+        // Each bar carries its rate with one decimal, as the table writes it
+        // (halves rounded up), and its number of answers.
+        QVERIFY(answered[k] > 0);
+        const auto tenths = static_cast<int>((2000 * right[k] + answered[k]) / (2 * answered[k]));
+        labels << QStringLiteral("%1.%2\n%3 問").arg(tenths / 10).arg(tenths % 10).arg(answered[k]);
     }
+    QCOMPARE(m_window->chart()->barLabels(), labels);
 }
 
 void TestClassWindow::emptyFolderThenFirstRun()
@@ -414,7 +527,7 @@ void TestClassWindow::chartFromModule()
         QVERIFY(empty.open(QIODevice::WriteOnly));
     }
     ChartModule charts(module);
-    m_window = std::make_unique<ClassWindow>([&charts](QWidget* parent) { return charts.makeChart(parent); });
+    m_window = std::make_unique<ClassWindow>(charts);
     m_window->show();
     openClass();
     QCOMPARE(m_window->sortedRuns()->rowCount(), 4);
@@ -437,6 +550,17 @@ void TestClassWindow::chartFromModule()
         QVERIFY2(place->text().startsWith(said) && place->text().size() > said.size(), qPrintable(place->text()));
         QVERIFY(sheet.chart.isNull());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // A pupil's window names its own chart.
+        QString trend;
+        try {
+            delete charts.makeTrendChart(nullptr);
+        } catch (const AppError& error) {
+            trend = QString::fromUtf8(error.what());
+        }
+        QVERIFY2(trend.startsWith(
+                     QStringLiteral("授業ごとの正答率のグラフを表示できません。\n%1 を読み込めませんでした：")
+                         .arg(module)),
+                 qPrintable(trend));
     }
 }
 
@@ -470,39 +594,84 @@ void TestClassWindow::printedChartIsWhole()
 
 void TestClassWindow::mostMissedProblems()
 {
-    openClass();
-    // Every problem answered wrong, with the pupils who missed it.
-    std::map<std::pair<int, int>, std::set<QString>> missedBy;
-    for (const ClassRun& run : m_runs)
-        for (const Problem& p : run.drill.answered())
-            if (!p.answeredRight())
-                missedBy[{p.divisor, p.dividend}].insert(run.name);
-    std::vector<std::tuple<int, int, int>> expected;  // pupils (negated), divisor, dividend
-    for (const auto& [problem, pupils] : missedBy)
-        expected.emplace_back(-static_cast<int>(pupils.size()), problem.first, problem.second);
-    std::sort(expected.begin(), expected.end());
-    expected.resize(std::min<std::size_t>(expected.size(), ClassWindow::kMissedShown));
+    // Ten pupils of forty problems each: the problems of small divisors come
+    // up often enough to be judged.
+    std::vector<ClassRun> runs;
+    for (int pupil = 0; pupil < 10; ++pupil)
+        runs.push_back({QStringLiteral("p%1").arg(QChar(u'a' + pupil)),
+                        playRun({9, 0, 0, 20 + pupil}, 40, [pupil](int k) { return (k + pupil) % 3 == 0; }),
+                        nineOClock(pupil)});
+    for (const ClassRun& run : runs)
+        saveRun(m_elsewhere->path(), run.name, run.drill, run.saved);
+    QSignalSpy shown(m_window.get(), &ClassWindow::shown);
+    m_window->openPaths({m_elsewhere->path()});
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
 
-    QTableWidget* missed = m_window->missed();
-    QCOMPARE(missed->rowCount(), static_cast<int>(expected.size()));
-    for (int row = 0; row < missed->rowCount(); ++row) {
-        const auto [negatedPupils, divisor, dividend] = expected[static_cast<std::size_t>(row)];
-        QCOMPARE(missed->item(row, 0)->text(), QStringLiteral("%1 ÷ %2").arg(dividend).arg(divisor));
-        QCOMPARE(missed->item(row, 1)->text(), QStringLiteral("%1 人").arg(-negatedPupils));
-        QCOMPARE(missed->item(row, 2)->text(),
-                 QStringLiteral("%1 あまり %2").arg(dividend / divisor).arg(dividend % divisor));
+    // Each problem: the times it came up, went wrong, and who missed it.
+    struct Count {
+        int met = 0;
+        int wrong = 0;
+        std::set<QString> pupils;
+    };
+    std::map<std::pair<int, int>, Count> counts;
+    for (const ClassRun& run : runs)
+        for (const Problem& p : run.drill.answered()) {
+            Count& count = counts[{p.divisor, p.dividend}];
+            ++count.met;
+            if (!p.answeredRight()) {
+                ++count.wrong;
+                count.pupils.insert(run.name);
+            }
+        }
+    // Met at least five times, by the share gone wrong, ties by more wrong,
+    // then divisor and dividend; ten, and those tying the tenth.
+    std::vector<std::pair<std::pair<int, int>, Count>> ranked;
+    for (const auto& entry : counts)
+        if (entry.second.met >= ClassRecords::kLeastMet && entry.second.wrong > 0)
+            ranked.push_back(entry);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        const long left = static_cast<long>(a.second.wrong) * b.second.met;
+        const long right = static_cast<long>(b.second.wrong) * a.second.met;
+        return left != right ? left > right : a.second.wrong > b.second.wrong;
+    });
+    std::size_t listed = std::min<std::size_t>(ranked.size(), ClassRecords::kHardShown);
+    while (listed > 0 && listed < ranked.size()
+           && static_cast<long>(ranked[listed].second.wrong) * ranked[listed - 1].second.met
+                  == static_cast<long>(ranked[listed - 1].second.wrong) * ranked[listed].second.met)
+        ++listed;
+    QVERIFY(listed > 0);
+
+    const QAbstractItemModel& hard = *m_window->hardProblems()->model();
+    QCOMPARE(hard.rowCount(), static_cast<int>(listed));
+    for (int row = 0; row < hard.rowCount(); ++row) {
+        const auto& [problem, count] = ranked[static_cast<std::size_t>(row)];
+        const auto [divisor, dividend] = problem;
+        QStringList names;
+        for (const QString& name : count.pupils)
+            names << name;
+        const int tenths = (2000 * count.wrong + count.met) / (2 * count.met);
+        QCOMPARE(rowTexts(hard, row),
+                 (QStringList{QStringLiteral("%1 ÷ %2").arg(dividend).arg(divisor),
+                              QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10), QString::number(count.met),
+                              QString::number(count.wrong), QStringLiteral("%1 人").arg(count.pupils.size()),
+                              QStringLiteral("%1 あまり %2").arg(dividend / divisor).arg(dividend % divisor),
+                              names.join(QStringLiteral("、"))}));
     }
+    // The rule stands above the list, with the problems it leaves off.
+    QString rule = QStringLiteral("5 回以上出た問題を、間違えた割合の高い順に並べています。");
+    if (ranked.size() > listed)
+        rule += QStringLiteral("ほか %1 問").arg(ranked.size() - listed);
+    QCOMPARE(m_window->hardRule()->text(), rule);
 }
 
 void TestClassWindow::filesNotReadWithReasons()
 {
     openClass();
-    QTableWidget* refused = m_window->refused();
-    QCOMPARE(refused->rowCount(), 2);
-    QCOMPARE(refused->item(0, 0)->text(), QStringLiteral("broken.csv"));
-    QCOMPARE(refused->item(1, 0)->text(), QStringLiteral("empty.csv"));
-    QVERIFY(!refused->item(0, 1)->text().isEmpty());
-    QVERIFY(!refused->item(1, 1)->text().isEmpty());
+    const QAbstractItemModel& refused = *m_window->refused()->model();
+    QCOMPARE(refused.rowCount(), 2);
+    QCOMPARE(columnTexts(refused, 0), (QStringList{"broken.csv", "empty.csv"}));
+    QVERIFY(!refused.index(0, 1).data().toString().isEmpty());
+    QVERIFY(!refused.index(1, 1).data().toString().isEmpty());
 }
 
 void TestClassWindow::runSavedWhileOpenAppears_data()
@@ -517,7 +686,7 @@ void TestClassWindow::runSavedWhileOpenAppears()
 {
     QFETCH(bool, changeEvents);
     if (!changeEvents)
-        m_window = std::make_unique<ClassWindow>(chartHere, nullptr);
+        m_window = std::make_unique<ClassWindow>(chartsHere(), nullptr);
     openClass();
     const QAbstractItemModel& table = *m_window->sortedRuns();
     const QList<qreal> before = m_window->chart()->shares();
@@ -525,8 +694,8 @@ void TestClassWindow::runSavedWhileOpenAppears()
     saveRun(m_folder->path(), QStringLiteral("sora"), playRun({9, 0, 0, 5}, 8, [](int) { return true; }),
             nineOClock(30));
     QTRY_COMPARE_WITH_TIMEOUT(table.rowCount(), 5, kLookTimeout);
-    QCOMPARE(rowTexts(table, 3), (QStringList{"ren", "2026/12/01 09:20", "20", "20", "100.0"}));
-    QCOMPARE(rowTexts(table, 4), (QStringList{"sora", "2026/12/01 09:30", "8", "0", "0.0"}));
+    QCOMPARE(rowTexts(table, 2), (QStringList{"ren", "2026/12/01 09:20", "20", "20", "100.0"}));
+    QCOMPARE(rowTexts(table, 3), (QStringList{"sora", "2026/12/01 09:30", "8", "0", "0.0"}));
     QVERIFY(m_window->chart()->shares() != before);
     // daichi saves again, over the old file: the row changes in place.
     saveRun(m_folder->path(), QStringLiteral("daichi"), playRun({9, 0, 0, 2}, 6, [](int) { return false; }),
@@ -594,17 +763,18 @@ void TestClassWindow::savedTableBytes()
     QLocale::setDefault(desktop);
     openClass();
     m_window->table()->sortByColumn(4, Qt::DescendingOrder);
-    QCOMPARE(rowTexts(*m_window->sortedRuns(), 1).value(4), shownRate);
+    QCOMPARE(rowTexts(*m_window->sortedPupils(), 1).value(4), shownRate);
     const QString path = m_elsewhere->filePath(QStringLiteral("class.csv"));
     m_window->saveTable(path);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     // In the order shown, CP932, every field quoted, CR LF.
-    const std::string expected = utf8ToCp932("\"名前\",\"保存日時\",\"問題数\",\"正解数\",\"正答率\"\r\n"
-                                             "\"ren\",\"2026/12/01 09:20\",\"20\",\"20\",\"100.0\"\r\n"
-                                             "\"aoi\",\"2026/12/01 09:10\",\"12\",\"10\",\"83.3\"\r\n"
-                                             "\"daichi\",\"2026/12/01 09:05\",\"3\",\"2\",\"66.7\"\r\n"
-                                             "\"kumi2/yui\",\"2026/12/01 09:00\",\"5\",\"0\",\"0.0\"\r\n");
+    const std::string expected =
+        utf8ToCp932("\"名前\",\"回数\",\"問題数\",\"正解数\",\"正答率\",\"最後の保存\",\"前回との差\"\r\n"
+                    "\"ren\",\"1\",\"20\",\"20\",\"100.0\",\"2026/12/01 09:20\",\"\"\r\n"
+                    "\"aoi\",\"1\",\"12\",\"10\",\"83.3\",\"2026/12/01 09:10\",\"\"\r\n"
+                    "\"daichi\",\"1\",\"3\",\"2\",\"66.7\",\"2026/12/01 09:05\",\"\"\r\n"
+                    "\"yui\",\"1\",\"5\",\"0\",\"0.0\",\"2026/12/01 09:00\",\"\"\r\n");
     QCOMPARE(saved.readAll(), QByteArray::fromStdString(expected));
 }
 
@@ -646,8 +816,8 @@ void TestClassWindow::printsClassSheet()
     // Every pupil, in the window's order.
     qsizetype above = -1;
     for (const QString& row :
-         {QStringLiteral("ren 2026/12/01 09:20 20 20 100.0"), QStringLiteral("aoi 2026/12/01 09:10 12 10 83.3"),
-          QStringLiteral("daichi 2026/12/01 09:05 3 2 66.7"), QStringLiteral("kumi2/yui 2026/12/01 09:00 5 0 0.0")}) {
+         {QStringLiteral("ren 1 20 20 100.0 2026/12/01 09:20"), QStringLiteral("aoi 1 12 10 83.3 2026/12/01 09:10"),
+          QStringLiteral("daichi 1 3 2 66.7 2026/12/01 09:05"), QStringLiteral("yui 1 5 0 0.0 2026/12/01 09:00")}) {
         const qsizetype at = lines.indexOf(withoutSpaces(row));
         QVERIFY2(at > above, qPrintable(row));
         above = at;
@@ -675,11 +845,9 @@ void TestClassWindow::printsClassSheet()
     QCOMPARE(m_window->chart()->widget()->accessibleDescription().split(QStringLiteral("、")), shares);
     for (const QString& share : shares)
         QVERIFY2(printed(share), qPrintable(share));
-    QTableWidget* missed = m_window->missed();
-    // Every problem answered wrong: aoi's two, daichi's one, yui's five.
-    QCOMPARE(missed->rowCount(), 8);
-    for (int row = 0; row < missed->rowCount(); ++row)
-        QVERIFY(printed(missed->item(row, 0)->text() + missed->item(row, 1)->text() + missed->item(row, 2)->text()));
+    // The hard problems' rule; too few answers here for any to be judged.
+    QVERIFY(printed(QStringLiteral("5 回以上出た問題を、間違えた割合の高い順に並べています。")));
+    QCOMPARE(m_window->hardProblems()->model()->rowCount(), 0);
 }
 
 void TestClassWindow::tabReachesEveryControl()
@@ -689,12 +857,13 @@ void TestClassWindow::tabReachesEveryControl()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_window->findChild<QPushButton*>(QStringLiteral("openButton"))->setFocus();
     QStringList reached{QApplication::focusWidget()->objectName()};
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < 9; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(reached, (QStringList{"openButton", "printButton", "saveButton", "sortChooser", "classTable",
-                                   "missedTable", "refusedTable", "openButton"}));
+    // The list of who has not saved only with a day chosen.
+    QCOMPARE(reached, (QStringList{"openButton", "printButton", "saveButton", "lessonChooser", "viewChooser",
+                                   "sortChooser", "classTable", "missedTable", "refusedTable", "openButton"}));
 }
 
 void TestClassWindow::droppedFolderOpens()

@@ -36,7 +36,7 @@ void TestPrintClassSheet::classSheetReachesQueue()
             QDateTime(QDate(2026, 12, 1), QTime(9, 20)));
     // The chart from its module, as the program has it.
     ChartModule charts(QStringLiteral(MOKUPITA_BUILT_CHART_MODULE));
-    ClassWindow window([&charts](QWidget* parent) { return charts.makeChart(parent); });
+    ClassWindow window(charts);
     QSignalSpy shown(&window, &ClassWindow::shown);
     window.openPaths({folder.path()});
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, 20000);
@@ -53,9 +53,10 @@ void TestPrintClassSheet::classSheetReachesQueue()
     for (const QString& line : layoutText(jobsSince(before).constFirst()).split(u'\n'))
         lines << line.simplified().remove(u' ');
     QVERIFY2(lines.contains(QStringLiteral("クラスの成績")), qPrintable(lines.join(u'\n')));
-    QVERIFY(lines.contains(QStringLiteral("名前保存日時問題数正解数正答率")));
-    QVERIFY(lines.contains(QStringLiteral("aoi2026/12/0109:104375.0")));
-    QVERIFY(lines.contains(QStringLiteral("ren2026/12/0109:2022100.0")));
+    // One row per pupil.
+    QVERIFY(lines.contains(QStringLiteral("名前回数問題数正解数正答率最後の保存前回との差")));
+    QVERIFY(lines.contains(QStringLiteral("aoi14375.02026/12/0109:10")));
+    QVERIFY(lines.contains(QStringLiteral("ren122100.02026/12/0109:20")));
 }
 
 }  // namespace mokupita

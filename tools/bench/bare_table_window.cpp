@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the class program's start-up: a plain Qt Widgets window
-// laid out as the class window is (three buttons, a captioned combo box and a
-// label above, a table view with the class table's headers beside two small
-// item tables, a splitter between them), in the drill's faces and sizes,
-// with captions of the same lengths, and nothing else: no chart (a plain
-// frame stands in its place), no folder read, no translations. What
+// laid out as the class window is (three buttons and a label above; below
+// them three captioned combo boxes and a label; a table view with the class
+// table's headers and a hidden captioned list view beside a label and two
+// small item tables, a splitter between them), in the drill's faces and
+// sizes, with captions of the same lengths, and nothing else: no chart (a
+// plain frame stands in its place), no folder read, no translations. What
 // mokupita-class takes beyond this window is what the program itself adds.
 #include "desktop/Fonts.h"
 #include "ui/FirstPaint.h"
@@ -15,10 +16,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStringListModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,6 +30,20 @@
 namespace mokupita {
 
 namespace {
+
+QLabel* captionFor(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QComboBox* chooser(const QStringList& items, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->addItems(items);
+    return box;
+}
 
 QTableWidget* itemTable(const QStringList& headers, QWidget* parent)
 {
@@ -55,23 +72,33 @@ int main(int argc, char** argv)
     auto* buttons = new QHBoxLayout;
     for (const char16_t* caption : {u"フォルダーを開く(&O)…", u"印刷(&P)…", u"一覧を保存(&S)…"})
         buttons->addWidget(new QPushButton(QString::fromUtf16(caption), &window));
-    auto* order = new QComboBox(&window);
-    for (const char16_t* header : {u"名前", u"保存日時", u"問題数", u"正解数", u"正答率"}) {
-        order->addItem(QString::fromUtf16(header) + QStringLiteral("（上へ）"));
-        order->addItem(QString::fromUtf16(header) + QStringLiteral("（下へ）"));
-    }
-    auto* orderCaption = new QLabel(QStringLiteral("並べる順(&R)："), &window);
-    orderCaption->setBuddy(order);
-    buttons->addWidget(orderCaption);
-    buttons->addWidget(order);
     buttons->addWidget(new QLabel(QStringLiteral("フォルダー：　/tmp/まどだけ"), &window), 1);
     auto* progress = new QProgressBar(&window);
     progress->hide();
     buttons->addWidget(progress);
 
-    QStandardItemModel model(0, 5);
-    model.setHorizontalHeaderLabels({QStringLiteral("名前"), QStringLiteral("保存日時"), QStringLiteral("問題数"),
-                                     QStringLiteral("正解数"), QStringLiteral("正答率")});
+    // The lesson, the view and the order, each with its caption, and the
+    // count of pupils, as an empty class shows them.
+    const QStringList headers{QStringLiteral("名前"),      QStringLiteral("回数"),   QStringLiteral("問題数"),
+                              QStringLiteral("正解数"),    QStringLiteral("正答率"), QStringLiteral("最後の保存"),
+                              QStringLiteral("前回との差")};
+    QStringList orders;
+    for (const QString& header : headers)
+        orders << header + QStringLiteral("（上へ）") << header + QStringLiteral("（下へ）");
+    auto* lesson = chooser({QStringLiteral("ぜんぶの日")}, &window);
+    auto* view = chooser({QStringLiteral("一人ずつ"), QStringLiteral("回ずつ")}, &window);
+    auto* order = chooser(orders, &window);
+    auto* choosers = new QHBoxLayout;
+    choosers->addWidget(captionFor(QStringLiteral("学習日(&L)："), lesson, &window));
+    choosers->addWidget(lesson);
+    choosers->addWidget(captionFor(QStringLiteral("見方(&V)："), view, &window));
+    choosers->addWidget(view);
+    choosers->addWidget(captionFor(QStringLiteral("並べる順(&R)："), order, &window));
+    choosers->addWidget(order);
+    choosers->addWidget(new QLabel(QStringLiteral("児童 0人"), &window), 1);
+
+    QStandardItemModel model(0, static_cast<int>(headers.size()));
+    model.setHorizontalHeaderLabels(headers);
     auto* left = new QWidget(&window);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +109,19 @@ int main(int argc, char** argv)
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    leftLayout->addWidget(table);
+    leftLayout->addWidget(table, 1);
+    // Who has not saved: shown for a lesson only, so hidden at the start.
+    QStringListModel names;
+    auto* missing = new QListView(left);
+    missing->setModel(&names);
+    missing->setFlow(QListView::LeftToRight);
+    missing->setWrapping(true);
+    missing->setMaximumHeight(60);
+    auto* missingCaption = captionFor(QStringLiteral("保存していない児童(&N)"), missing, left);
+    leftLayout->addWidget(missingCaption);
+    leftLayout->addWidget(missing);
+    missingCaption->hide();
+    missing->hide();
 
     auto* right = new QWidget(&window);
     auto* rightLayout = new QVBoxLayout(right);
@@ -91,8 +130,15 @@ int main(int argc, char** argv)
     chartPlace->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     rightLayout->addWidget(chartPlace, 3);
     rightLayout->addWidget(new QLabel(QStringLiteral("間違いの多い問題(&M)"), right));
-    rightLayout->addWidget(
-        itemTable({QStringLiteral("問題"), QStringLiteral("間違えた児童"), QStringLiteral("正しい答え")}, right), 2);
+    auto* rule = new QLabel(QStringLiteral("5 回以上出た問題を、間違えた割合の高い順に並べてあります。"), right);
+    rule->setWordWrap(true);
+    rightLayout->addWidget(rule);
+    rightLayout->addWidget(itemTable({QStringLiteral("問題"), QStringLiteral("間違えた割合(%)"),
+                                      QStringLiteral("出た回数"), QStringLiteral("間違えた回数"),
+                                      QStringLiteral("間違えた児童"), QStringLiteral("正しい答え"),
+                                      QStringLiteral("児童の名前")},
+                                     right),
+                           2);
 
     auto* split = new QSplitter(Qt::Horizontal, &window);
     split->addWidget(left);
@@ -105,6 +151,7 @@ int main(int argc, char** argv)
 
     auto* layout = new QVBoxLayout(&window);
     layout->addLayout(buttons);
+    layout->addLayout(choosers);
     layout->addWidget(split, 1);
     layout->addWidget(new QLabel(QStringLiteral("読めなかったファイル(&F)"), &window));
     layout->addWidget(refused);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's program reading a class folder, without its window:
-//   bench_class_folder make <folder> <files>   writes <files> full runs (499
-//       answered problems each, every one a different run) with the drill's
-//       own writer
+//   bench_class_folder make <folder> <files> [<pupils> <lessons> [folders]]
+//       writes <files> full runs (499 answered problems each, every one a
+//       different run) with the drill's own writer; with <pupils> and
+//       <lessons>, as a class saves them over a term (termFiles): named for
+//       the pupil and the lesson's date, in the class folder or with
+//       "folders" in a folder per pupil, dated on the lesson days
 //   bench_class_folder read <folder> [threads] lists the folder, reads every
 //       file and works out the class's figures once; prints read_ms, files,
 //       problems, rss_kib (the peak resident set grown over the reading),
@@ -10,22 +13,63 @@
 //   bench_class_folder new <folder> [rounds]   with the folder read, a new
 //       run saved into it: prints new_ms per round, the listing again, the
 //       changes found, the new file read and the figures worked out again
+//   bench_class_folder records <folder>        the folder read as the
+//       window's worker reads it (lookAt) and merged into the class records
+//       (ClassRecords, every figure worked out, the models filled, no
+//       window): prints look_ms, records_ms, total_ms, cpu_ms, names_ms (the
+//       runs' pupils found from their names alone, timed apart), files,
+//       pupils, days, rss_kib, held_bytes_per_problem
+//   bench_class_folder records-new <folder> [rounds]
+//       with the folder in the class records, a new run saved into it each
+//       round: prints records_new_ms (the look that finds and reads it, and
+//       the records merging it), of which look_new_ms
+//   bench_class_folder views <folder> [rounds] the class table of the whole
+//       folder and of its last lesson, built as the records build it, each
+//       model sorted as the window sorts it: prints, per round and period
+//       (all, day), pupils_ms (pupilRows and the pupils' model filled and
+//       sorted), of which pupil_rows_ms, and runs_ms (the runs' model filled
+//       and sorted)
+//   bench_class_folder lessons <folder> [rounds]
+//       with the folder in the class records and the class table's two
+//       models sorted as the window sorts them, the last lesson shown and
+//       the whole folder again (ClassRecords::showDay): prints show_day_ms
+//       and show_all_ms
 #include "ClassFolderRun.h"
 #include "OwnUsage.h"
 #include "desktop/FileWriter.h"
 #include "runfiles/ClassFigures.h"
 #include "runfiles/ClassFolder.h"
+#include "teacher/CellTableModel.h"
+#include "teacher/ClassRecords.h"
+#include "teacher/ClassTableModel.h"
+#include "teacher/FolderLook.h"
+#include "teacher/LessonFigures.h"
+#include "teacher/PupilName.h"
+#include "teacher/PupilTableModel.h"
+#include "teacher/RefusedFilesModel.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSortFilterProxyModel>
 #include <QString>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,6 +144,24 @@ int make(const char* folder, int files)
     return 0;
 }
 
+int makeTerm(const char* folder, int files, int pupils, int lessons, bool folderPerPupil)
+{
+    const QString base = QString::fromLocal8Bit(folder) + u'/';
+    const std::vector<TermFile> term = termFiles(files, pupils, lessons, folderPerPupil);
+    for (std::size_t i = 0; i < term.size(); ++i) {
+        const QString path = base + term[i].relativePath;
+        if (folderPerPupil)
+            QDir().mkpath(QFileInfo(path).absolutePath());
+        writeWholeFile(path, fileBytes(static_cast<int>(i)));
+        const timespec times[2] = {{term[i].savedAtSeconds, 0}, {term[i].savedAtSeconds, 0}};
+        if (utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0) {
+            std::perror("bench_class_folder: utimensat");
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int readFolder(const char* folder, unsigned threads)
 {
     const long rssBefore = maxRssKib();
@@ -159,18 +221,253 @@ int newFile(const char* folder, int rounds)
     return 0;
 }
 
+std::vector<std::filesystem::path> sourcesOf(const char* folder)
+{
+    return {std::filesystem::absolute(folder)};
+}
+
+std::size_t heldBytes(const FolderLook& look, std::int64_t& problems)
+{
+    std::size_t bytes = 0;
+    problems = 0;
+    for (const ReadOutcome& read : look.read)
+        if (const auto* run = std::get_if<PupilRun>(&read.outcome)) {
+            bytes += sizeof(PupilRun) + run->run.problems.capacity() * sizeof(SavedProblem);
+            bytes += run->path.native().capacity() > 15 ? run->path.native().capacity() + 1 : 0;
+            bytes += run->pupil.capacity() > 15 ? run->pupil.capacity() + 1 : 0;
+            problems += run->run.answeredCount;
+        }
+    return bytes;
+}
+
+int readRecords(const char* folder)
+{
+    const long rssBefore = maxRssKib();
+    const double cpuBefore = cpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    // As the window's worker looks, with its helpers.
+    FolderLook look = lookAt(sourcesOf(folder), {}, {});
+    const double lookMs = msSince(start);
+    std::int64_t problems = 0;
+    const std::size_t held = heldBytes(look, problems);
+    const std::size_t files = look.read.size();
+    // Whose each run is, from its name alone: the part of the merging that
+    // pupilOfRun and pupilKey take (timed apart, outside the total).
+    QStringList names;
+    for (const ReadOutcome& read : look.read)
+        names << QString::fromStdString(read.entry.shownName);
+    const auto recordsStart = std::chrono::steady_clock::now();
+    ClassRecords records;
+    records.setOpened({QString::fromLocal8Bit(folder)});
+    records.takeLook(look, true);
+    const double recordsMs = msSince(recordsStart);
+    const double totalMs = msSince(start);
+    const double cpu = cpuMs() - cpuBefore;
+    const long rss = maxRssKib() - rssBefore;
+    const auto namesStart = std::chrono::steady_clock::now();
+    std::set<QString> keys;
+    for (const QString& name : names)
+        keys.insert(pupilKey(pupilOfRun(name)));
+    const double namesMs = msSince(namesStart);
+    if (records.runs()->rowCount() != static_cast<int>(files) || records.refused()->rowCount() != 0
+        || static_cast<int>(keys.size()) != records.pupilsKnown()) {
+        std::fprintf(stderr, "bench_class_folder: %d runs of %zu files, %d refused, %d pupils of %zu\n",
+                     records.runs()->rowCount(), files, records.refused()->rowCount(), records.pupilsKnown(),
+                     keys.size());
+        return 1;
+    }
+    std::printf("look_ms %.3f\nrecords_ms %.3f\ntotal_ms %.3f\ncpu_ms %.3f\nnames_ms %.3f\nfiles %zu\npupils %d\n"
+                "days %lld\nrss_kib %ld\nheld_bytes_per_problem %.2f\n",
+                lookMs, recordsMs, totalMs, cpu, namesMs, files, records.pupilsKnown(),
+                static_cast<long long>(records.days().size()), rss,
+                static_cast<double>(held) / static_cast<double>(problems));
+    return 0;
+}
+
+int recordsNew(const char* folder, int rounds)
+{
+    const std::vector<std::filesystem::path> sources = sourcesOf(folder);
+    FolderLook first = lookAt(sources, {}, {});
+    SeenFiles seen = std::move(first.seen);
+    ClassRecords records;
+    records.setOpened({QString::fromLocal8Bit(folder)});
+    records.takeLook(first, true);
+    const QByteArray bytes = fileBytes(999999);
+    for (int round = 0; round < rounds; ++round) {
+        const int before = records.runs()->rowCount();
+        writeWholeFile(QString::fromLocal8Bit(folder) + QStringLiteral("/new-%1.csv").arg(round), bytes);
+        const auto start = std::chrono::steady_clock::now();
+        FolderLook look = lookAt(sources, seen, {});
+        const double lookMs = msSince(start);
+        seen = std::move(look.seen);
+        records.takeLook(look, false);
+        const double ms = msSince(start);
+        if (records.runs()->rowCount() != before + 1) {
+            std::fprintf(stderr, "bench_class_folder: %d runs, %d before the new file\n", records.runs()->rowCount(),
+                         before);
+            return 1;
+        }
+        std::printf("records_new_ms %.3f\nlook_new_ms %.3f\n", ms, lookMs);
+    }
+    for (int round = 0; round < rounds; ++round)
+        std::remove((std::string(folder) + "/new-" + std::to_string(round) + ".csv").c_str());
+    return 0;
+}
+
+// A table's model sorted as the class window sorts it: by the sort role,
+// names without regard to case, by the first column to begin with.
+void sortAsTheWindow(QSortFilterProxyModel& sorted, QAbstractItemModel& model)
+{
+    sorted.setSourceModel(&model);
+    sorted.setSortRole(CellTableModel::kSortRole);
+    sorted.setSortCaseSensitivity(Qt::CaseInsensitive);
+    sorted.sort(0, Qt::AscendingOrder);
+}
+
+int views(const char* folder, int rounds)
+{
+    FolderLook look = lookAt(sourcesOf(folder), {}, {});
+    std::vector<PupilRun> runs;
+    for (ReadOutcome& read : look.read)
+        if (auto* run = std::get_if<PupilRun>(&read.outcome))
+            runs.push_back(std::move(*run));
+    // The runs as the class records hold them: each with its pupil (the
+    // pupils in the order of their shown names) and its local day.
+    std::map<QString, QStringList> formsByKey;
+    std::vector<QString> keyOfRun;
+    for (const PupilRun& run : runs) {
+        const QString form = pupilOfRun(QString::fromStdString(run.pupil));
+        keyOfRun.push_back(pupilKey(form));
+        formsByKey[keyOfRun.back()] << form;
+    }
+    std::vector<std::pair<QString, QString>> pupils;  // shown name, key
+    for (const auto& [key, forms] : formsByKey)
+        pupils.emplace_back(shownPupilName(forms), key);
+    std::sort(pupils.begin(), pupils.end(), [](const auto& a, const auto& b) {
+        const int order = a.first.compare(b.first, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    QStringList names;
+    QHash<QString, int> pupilOf;
+    for (const auto& [name, key] : pupils) {
+        pupilOf.insert(key, static_cast<int>(names.size()));
+        names << name;
+    }
+    std::vector<RecordedRun> recorded;
+    QDate lastDay;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const QDate day = QDateTime::fromSecsSinceEpoch(runs[k].savedAtSeconds).date();
+        recorded.push_back({&runs[k], pupilOf.value(keyOfRun[k]), day});
+        lastDay = std::max(lastDay, day);
+    }
+
+    PupilTableModel pupilModel;
+    ClassTableModel runModel;
+    QSortFilterProxyModel sortedPupils;
+    QSortFilterProxyModel sortedRuns;
+    sortAsTheWindow(sortedPupils, pupilModel);
+    sortAsTheWindow(sortedRuns, runModel);
+    for (int round = 0; round < rounds; ++round) {
+        for (const QDate day : {QDate(), lastDay}) {
+            const char* period = day.isNull() ? "all" : "day";
+            auto start = std::chrono::steady_clock::now();
+            std::vector<PupilRow> rows = pupilRows(recorded, names, day);
+            const double rowsMs = msSince(start);
+            pupilModel.setRows(std::move(rows));
+            const double pupilsMs = msSince(start);
+            start = std::chrono::steady_clock::now();
+            std::vector<const PupilRun*> inPeriod;
+            for (const RecordedRun& run : recorded)
+                if (day.isNull() || run.day == day)
+                    inPeriod.push_back(run.run);
+            runModel.setRuns(std::move(inPeriod));
+            const double runsMs = msSince(start);
+            if (sortedPupils.rowCount() == 0 || sortedRuns.rowCount() == 0) {
+                std::fprintf(stderr, "bench_class_folder: no rows in the period\n");
+                return 1;
+            }
+            std::printf("pupils_%s_ms %.3f\npupil_rows_%s_ms %.3f\nruns_%s_ms %.3f\npupils_%s %d\nruns_%s %d\n",
+                        period, pupilsMs, period, rowsMs, period, runsMs, period, sortedPupils.rowCount(), period,
+                        sortedRuns.rowCount());
+        }
+    }
+    return 0;
+}
+
+// Each change of the lesson a function of its own, for callgrind to count
+// apart (--toggle-collect='*showLastLesson*', '*showWholeFolder*').
+[[gnu::noinline]] void showLastLesson(ClassRecords& records, QDate day)
+{
+    records.showDay(day);
+}
+
+[[gnu::noinline]] void showWholeFolder(ClassRecords& records)
+{
+    records.showDay(QDate());
+}
+
+// The lesson changed in the class records, to the last lesson and back to
+// the whole folder, with the class table's two models sorted as the window
+// sorts them (no window).
+int lessons(const char* folder, int rounds)
+{
+    FolderLook look = lookAt(sourcesOf(folder), {}, {});
+    ClassRecords records;
+    QSortFilterProxyModel sortedPupils;
+    QSortFilterProxyModel sortedRuns;
+    sortAsTheWindow(sortedPupils, *records.pupils());
+    sortAsTheWindow(sortedRuns, *records.runs());
+    records.setOpened({QString::fromLocal8Bit(folder)});
+    records.takeLook(look, true);
+    if (records.days().isEmpty()) {
+        std::fprintf(stderr, "bench_class_folder: no days\n");
+        return 1;
+    }
+    const QDate last = records.days().constFirst();
+    for (int round = 0; round < rounds; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        showLastLesson(records, last);
+        const double dayMs = msSince(start);
+        const int dayRows = sortedRuns.rowCount();
+        start = std::chrono::steady_clock::now();
+        showWholeFolder(records);
+        const double allMs = msSince(start);
+        if (dayRows == 0 || dayRows == sortedRuns.rowCount()) {
+            std::fprintf(stderr, "bench_class_folder: %d runs on the day, %d in all\n", dayRows,
+                         sortedRuns.rowCount());
+            return 1;
+        }
+        std::printf("show_day_ms %.3f\nshow_all_ms %.3f\n", dayMs, allMs);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
+    if (argc >= 6 && std::strcmp(argv[1], "make") == 0)
+        return makeTerm(argv[2], std::atoi(argv[3]), std::max(1, std::atoi(argv[4])), std::max(1, std::atoi(argv[5])),
+                        argc > 6 && std::strcmp(argv[6], "folders") == 0);
     if (argc >= 4 && std::strcmp(argv[1], "make") == 0)
         return make(argv[2], std::atoi(argv[3]));
+    if (argc >= 3 && std::strcmp(argv[1], "records") == 0)
+        return readRecords(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "records-new") == 0)
+        return recordsNew(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 20);
+    if (argc >= 3 && std::strcmp(argv[1], "lessons") == 0)
+        return lessons(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 7);
+    if (argc >= 3 && std::strcmp(argv[1], "views") == 0)
+        return views(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 7);
     if (argc >= 3 && std::strcmp(argv[1], "read") == 0)
         return readFolder(argv[2], argc > 3 ? static_cast<unsigned>(std::max(1, std::atoi(argv[3]))) : 1);
     if (argc >= 3 && std::strcmp(argv[1], "new") == 0)
         return newFile(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 20);
     std::fprintf(
         stderr,
-        "usage: bench_class_folder make <folder> <files> | read <folder> [threads] | new <folder> [rounds]\n");
+        "usage: bench_class_folder make <folder> <files> [<pupils> <lessons> [folders]] | read <folder> [threads]"
+        " | new <folder> [rounds] | records <folder> | records-new <folder> [rounds] | views <folder> [rounds]"
+        " | lessons <folder> [rounds]\n");
     return 2;
 }

@@ -19,6 +19,20 @@
 //       over the same span: the program's own work, which a busy machine
 //       does not stretch), since_saved_ms (from the file written, with the wait
 //       for the desktop's change report and the window's settling time)
+//   bench_class_window term <folder> [rounds]
+//       with the folder open and shown (a class over a term), each round:
+//       the lesson chooser's Down key to the last lesson and Up back to the
+//       whole folder, in the pupils' view and in the runs' view, then Enter
+//       on a pupil's row, which opens the pupil's window, closed again after,
+//       for two pupils.
+//       Prints for each the time from the key until the window's views have
+//       painted it and the display has drawn it, and the processor time of
+//       all the program's threads over it: lesson_<view>_<day|all>_ms and
+//       _cpu_ms, with _key_ms, the key's own handling (the records' figures
+//       worked out again and the views' models filled, before any paint);
+//       pupil_window_ms, _cpu_ms and _key_ms, the first pupil's window on
+//       its own (pupil_window_first_ms: the first trend chart of the
+//       process); pupils and runs, the rows of the whole folder
 #include "ClassFolderRun.h"
 #include "OwnUsage.h"
 #include "desktop/FileWriter.h"
@@ -26,17 +40,21 @@
 #include "teacher/ChartModule.h"
 #include "teacher/ClassTableModel.h"
 #include "teacher/ClassWindow.h"
+#include "teacher/PupilWindow.h"
+#include "teacher/TrendChart.h"
 #include "teacher/WatchedFolder.h"
 #include "ui/FirstPaint.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -47,6 +65,8 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace mokupita;
 
@@ -57,7 +77,7 @@ namespace {
 // display has drawn it.
 class PaintWatch : public QObject {
 public:
-    void arm(std::initializer_list<QWidget*> widgets, std::function<void()> painted)
+    void arm(const std::vector<QWidget*>& widgets, std::function<void()> painted)
     {
         m_waiting.clear();
         for (QWidget* widget : widgets) {
@@ -232,24 +252,163 @@ int newFiles(ClassWindow& window, const QString& folder, int rounds)
     return status;
 }
 
+// Times one step taken by a key: from the key sent until the widgets the
+// step names have been painted and the display has drawn them.
+class KeyStep {
+public:
+    explicit KeyStep(PaintWatch& painted) : m_painted(painted) {}
+
+    // Sends `key` to `target`; once `then` names what it changed (the
+    // widgets to see painted), prints "<name>_ms", "<name>_cpu_ms" and
+    // "<name>_key_ms" and calls `done`.
+    void take(const char* name, QWidget* target, Qt::Key key, const std::function<std::vector<QWidget*>()>& painting,
+              std::function<void()> done)
+    {
+        const double cpuBefore = cpuMs();
+        m_clock.start();
+        QTest::keyClick(target, key);
+        const double keyMs = msOf(m_clock);
+        const std::vector<QWidget*> widgets = painting();
+        auto report = [this, name = std::string(name), cpuBefore, keyMs, done = std::move(done)] {
+            std::printf("%s_ms %.3f\n%s_cpu_ms %.3f\n%s_key_ms %.3f\n", name.c_str(), msOf(m_clock), name.c_str(),
+                        cpuMs() - cpuBefore, name.c_str(), keyMs);
+            std::fflush(stdout);
+            done();
+        };
+        if (widgets.empty()) {
+            std::fprintf(stderr, "bench_class_window: %s showed nothing to paint\n", name);
+            QCoreApplication::exit(1);
+            return;
+        }
+        m_painted.arm(widgets, std::move(report));
+    }
+
+private:
+    PaintWatch& m_painted;
+    QElapsedTimer m_clock;
+};
+
+int termFolder(ClassWindow& window, const QString& folder, int rounds)
+{
+    PaintWatch painted;
+    KeyStep step(painted);
+    QComboBox* lessons = window.lessonChooser();
+    const auto tableAndChart = [&window]() -> std::vector<QWidget*> {
+        const auto* chartView = qobject_cast<QAbstractScrollArea*>(window.chart()->widget());
+        return {window.table()->viewport(), chartView->viewport()};
+    };
+    int round = 0;
+    int pupilRow = 0;
+    bool firstPupil = true;
+    int pupilsThisRound = 0;
+    std::function<void()> lessonRound;
+    std::function<void()> pupilRound;
+    const auto lessonSteps = [&](const char* view, std::function<void()> done) {
+        const std::string toDay = std::string("lesson_") + view + "_day";
+        const std::string back = std::string("lesson_") + view + "_all";
+        step.take(toDay.c_str(), lessons, Qt::Key_Down, tableAndChart, [&, back, done] {
+            if (!window.records()->dayShown().isValid()) {
+                std::fprintf(stderr, "bench_class_window: the chooser's Down key showed no lesson\n");
+                QCoreApplication::exit(1);
+                return;
+            }
+            step.take(back.c_str(), lessons, Qt::Key_Up, tableAndChart, [&, done] {
+                if (window.records()->dayShown().isValid()) {
+                    std::fprintf(stderr, "bench_class_window: the chooser's Up key left a lesson shown\n");
+                    QCoreApplication::exit(1);
+                    return;
+                }
+                done();
+            });
+        });
+    };
+    pupilRound = [&] {
+        QTableView* table = window.table();
+        const int rows = table->model()->rowCount();
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(pupilRow % rows, 0));
+        pupilRow += 37;
+        const char* name = firstPupil ? "pupil_window_first" : "pupil_window";
+        firstPupil = false;
+        step.take(
+            name, table, Qt::Key_Return,
+            [&window]() -> std::vector<QWidget*> {
+                // The one just opened: one closed before may wait for its
+                // deletion still.
+                QList<PupilWindow*> opened = window.findChildren<PupilWindow*>();
+                opened.removeIf([](const PupilWindow* pupil) { return !pupil->isVisible(); });
+                if (opened.size() != 1 || !opened.constFirst()->trend())
+                    return {};
+                PupilWindow* pupil = opened.constFirst();
+                const auto* trend = qobject_cast<QAbstractScrollArea*>(pupil->trend()->widget());
+                return {pupil->runs()->viewport(), trend->viewport()};
+            },
+            [&] {
+                // Closed as its button closes it, and deleted soon after.
+                for (PupilWindow* pupil : window.findChildren<PupilWindow*>())
+                    if (pupil->isVisible())
+                        pupil->reject();
+                QTimer::singleShot(0, &window, [&] {
+                    // Two pupils a round, the first of the process apart.
+                    if (++pupilsThisRound < 2)
+                        pupilRound();
+                    else
+                        lessonRound();
+                });
+            });
+    };
+    lessonRound = [&] {
+        pupilsThisRound = 0;
+        if (round++ == rounds) {
+            QCoreApplication::quit();
+            return;
+        }
+        window.showView(ClassWindow::View::ByPupil);
+        lessonSteps("pupils", [&] {
+            window.showView(ClassWindow::View::ByRun);
+            lessonSteps("runs", [&] {
+                window.showView(ClassWindow::View::ByPupil);
+                QTimer::singleShot(0, &window, [&] { pupilRound(); });
+            });
+        });
+    };
+    QObject::connect(
+        &window, &ClassWindow::shown, &window,
+        [&] {
+            painted.arm({window.table()->viewport()}, [&] {
+                std::printf("pupils %d\nruns %d\n", window.sortedPupils()->rowCount(),
+                            window.sortedRuns()->rowCount());
+                lessonRound();
+            });
+        },
+        Qt::SingleShotConnection);
+    runAfterFirstPaint(window, [&] { window.openPaths({folder}); });
+    window.show();
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const bool open = argc >= 3 && std::strcmp(argv[1], "open") == 0;
     const bool added = argc >= 3 && std::strcmp(argv[1], "new") == 0;
-    if (!open && !added) {
-        std::fprintf(stderr, "usage: bench_class_window open <folder> | new <folder> [rounds]\n");
+    const bool term = argc >= 3 && std::strcmp(argv[1], "term") == 0;
+    if (!open && !added && !term) {
+        std::fprintf(stderr,
+                     "usage: bench_class_window open <folder> | new <folder> [rounds] | term <folder> [rounds]\n");
         return 2;
     }
     const QString folder = QDir(QFile::decodeName(argv[2])).absolutePath();
-    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : term ? 7 : 20;
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     prepareLook();
     // The chart's module loaded as the program loads it, with the first runs.
     ChartModule charts(QStringLiteral(MOKUPITA_BUILT_CHART_MODULE));
-    ClassWindow window([&charts](QWidget* parent) { return charts.makeChart(parent); });
+    ClassWindow window(charts);
+    if (term)
+        return termFolder(window, folder, rounds);
     return open ? openFolder(window, folder) : newFiles(window, folder, rounds);
 }

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The class as read from what the teacher opened: every run, whose it is and
+// the day it was saved on, and every file not read, merged look by look.
+// It works the figures of the period chosen (a lesson, or the whole folder)
+// out again with every change, and serves them to the window's views, its
+// printed sheet and its saved table through item models of its own. No
+// widgets.
+#include "CellTableModel.h"
+#include "FolderLook.h"
+#include "LessonFigures.h"
+#include "runfiles/ClassFigures.h"
+#include "runfiles/PupilRun.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+class QStringListModel;
+
+namespace mokupita {
+
+class ClassTableModel;
+class HardProblemsModel;
+class PupilTableModel;
+class RefusedFilesModel;
+
+// One pupil over every day of the folder: what the pupil's window shows.
+struct PupilHistory {
+    QString name;
+    // Every form of the name the runs are saved under, when there is more
+    // than one (アオキ and ｱｵｷ): the teacher sees every merge.
+    QStringList forms;
+    std::vector<PupilRun> runs;  // oldest first
+    // The pupil's answers lesson by lesson, oldest first.
+    std::vector<std::pair<QDate, Answers>> lessons;
+    std::vector<DivisorTally> divisors;  // 1 to 9
+};
+
+class ClassRecords : public QObject {
+    Q_OBJECT
+
+public:
+    // A problem counts among the hard ones once it came up this often in the
+    // period: a problem met once and missed once says little.
+    static constexpr int kLeastMet = 5;
+    // The hard problems listed, with any that tie the last of them.
+    static constexpr std::size_t kHardShown = 10;
+
+    explicit ClassRecords(QObject* parent = nullptr);
+    ~ClassRecords() override;
+
+    // What was opened, for the files' names relative to it.
+    void setOpened(const QStringList& paths);
+    // Merges one look; `fresh` for the first look at what was opened, which
+    // replaces everything before.
+    void takeLook(FolderLook& look, bool fresh);
+
+    // The days with runs, newest first.
+    QList<QDate> days() const { return m_days; }
+    // Shows `day` (a null date: the whole folder). A day with no run shows
+    // the whole folder.
+    void showDay(QDate day);
+    QDate dayShown() const { return m_day; }
+
+    // The views' models, owned by the records.
+    PupilTableModel* pupils() const { return m_pupils; }
+    ClassTableModel* runs() const { return m_runs; }
+    HardProblemsModel* hardProblems() const { return m_hard; }
+    RefusedFilesModel* refused() const { return m_refused; }
+    QStringListModel* missing() const { return m_missing; }
+
+    // Of the period shown: the class's answers to each divisor, the hard
+    // problems not listed, the pupils known and those who saved.
+    const std::vector<DivisorTally>& tallies() const { return m_tallies; }
+    int hardLeftOff() const { return m_hardLeftOff; }
+    int pupilsKnown() const { return static_cast<int>(m_names.size()); }
+    int pupilsShown() const;
+    bool hasRuns() const { return !m_files.empty(); }
+
+    // The pupil of the pupils' model's `row`.
+    PupilHistory history(int row) const;
+
+signals:
+    // The runs or the period changed, and every figure with them.
+    void figuresChanged();
+    // The days with runs changed.
+    void daysChanged();
+    // The files not read changed.
+    void refusedChanged();
+
+private:
+    // A run and what is worked out of it alone, once, when it is read.
+    struct RecordedFile {
+        PupilRun run;
+        QString form;               // whose, as the file names it
+        QString key;                // the same, as names are compared
+        QDate day;                  // the local day of the file's time
+        CellTableModel::Row cells;  // its row of the runs' table
+    };
+    // What goes through every problem of a period, kept for each period shown
+    // until the runs change: over a term's folder, millions of problems.
+    struct PeriodFigures {
+        HardProblems hard;
+        std::vector<DivisorTally> tallies;
+    };
+    void recordRun(PupilRun run);
+    // The pupils and the days, after the runs changed; true when the days
+    // did.
+    bool workOutClass();
+    // The figures of the period shown, into the models.
+    void workOutPeriod();
+
+    std::map<std::filesystem::path, RecordedFile> m_files;
+    std::map<std::filesystem::path, std::pair<QString, QString>> m_refusedFiles;  // file, reason
+    QStringList m_opened;
+    QDate m_day;
+    // Worked out at every change.
+    QStringList m_names;         // the pupils' shown names, sorted
+    QList<QStringList> m_forms;  // each pupil's forms of the name, one a run
+    std::vector<RecordedRun> m_recorded;
+    QList<QDate> m_days;
+    std::vector<DivisorTally> m_tallies;
+    int m_hardLeftOff = 0;
+    std::map<QDate, PeriodFigures> m_periods;  // a null date: the whole folder
+
+    PupilTableModel* m_pupils;
+    ClassTableModel* m_runs;
+    HardProblemsModel* m_hard;
+    RefusedFilesModel* m_refused;
+    QStringListModel* m_missing;
+};
+
+}  // namespace mokupita

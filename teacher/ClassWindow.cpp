@@ -12,6 +12,7 @@
 #include "RefusedFilesModel.h"
 #include "TeacherWords.h"
 #include "WatchedFolder.h"
+#include "WindowParts.h"
 #include "desktop/ErrorGuard.h"
 #include "desktop/FileWriter.h"
 #include "errors/AppError.h"
@@ -62,24 +63,6 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent)
     return made;
 }
 
-// A table of the window: read-only rows, Tab leaves it for the next control
-// and the arrows move within it.
-QTableView* tableView(QAbstractItemModel* model, const char* name, const QString& readAs, QWidget* parent)
-{
-    auto* table = new QTableView(parent);
-    table->setObjectName(QString::fromLatin1(name));
-    table->setAccessibleName(readAs);
-    table->setModel(model);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setTabKeyNavigation(false);
-    readCurrentCellOnFocus(table);
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
 QSortFilterProxyModel* sortedBy(QAbstractItemModel* model, QObject* parent)
 {
     auto* sorted = new QSortFilterProxyModel(parent);
@@ -112,14 +95,6 @@ void sizeColumns(QTableView* table)
         header->resizeSection(column,
                               std::max(header->sectionSizeHint(column), cells.horizontalAdvance(widest) + margin));
     }
-}
-
-QLabel* caption(const QString& text, const char* name, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
 }
 
 QString dayText(QDate day)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PupilWindow.h"
 
-#include "CellOnFocus.h"
 #include "ClassTableModel.h"
 #include "PupilDivisorsModel.h"
 #include "PupilRunDialog.h"
 #include "TeacherWords.h"
+#include "WindowParts.h"
 #include "errors/AppError.h"
 #include "results/RateText.h"
 
@@ -27,32 +27,6 @@
 namespace mokupita {
 
 namespace {
-
-// A table of the window, as the class window's: read-only rows, Tab leaves
-// it for the next control and the arrows move within it.
-QTableView* tableView(QAbstractItemModel* model, const char* name, const QString& readAs, QWidget* parent)
-{
-    auto* table = new QTableView(parent);
-    table->setObjectName(QString::fromLatin1(name));
-    table->setAccessibleName(readAs);
-    table->setModel(model);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setTabKeyNavigation(false);
-    readCurrentCellOnFocus(table);
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
-QLabel* caption(const QString& text, const char* name, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
-}
 
 // Each column as wide as its widest cell, and as the focus frame round the
 // current cell, which moves the cell's text inwards.

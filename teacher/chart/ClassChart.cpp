@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassChart.h"
 
+#include "ChartParts.h"
+
 #include "teacher/TeacherWords.h"
 
 #include <QBarCategoryAxis>
@@ -8,8 +10,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
-#include <QPainter>
-#include <QValueAxis>
 
 namespace mokupita {
 
@@ -36,18 +36,8 @@ ClassChart::ClassChart(QWidget* parent) : QChartView(parent)
     divisors->setTitleText(TeacherWords::kDivisorAxisTitle);
     chart->addAxis(divisors, Qt::AlignBottom);
     series->attachAxis(divisors);
-    auto* percent = new QValueAxis;
-    percent->setRange(0, 100);
-    percent->setTickCount(6);
-    percent->setLabelFormat(QStringLiteral("%d"));
-    percent->setTitleText(TeacherWords::kShareAxisTitle);
-    chart->addAxis(percent, Qt::AlignLeft);
-    series->attachAxis(percent);
-    // The view comes with a chart of its own, which setChart only lets go.
-    QChart* unused = this->chart();
-    setChart(chart);
-    delete unused;
-    setRenderHint(QPainter::Antialiasing);
+    addPercentAxis(*chart, *series);
+    takeChart(*this, chart);
     setMinimumSize(kChartMinimumSize);
     // The bars are in the words of its accessible description; the keyboard
     // has nothing to do in it.
@@ -107,18 +97,9 @@ QStringList ClassChart::barLabels() const
 
 QImage ClassChart::picture(const QSize& size, int scale)
 {
-    // The chart itself laid out at that size and its scene drawn: the view
-    // lays the chart out on its resize events, and a view that was never
-    // shown has had none, so drawing the view drew the chart at Qt's default
-    // size of a window, its lower half cut off.
-    chart()->resize(size);
+    layOutForPaper(*this, size);
     placeLabels();
-    QImage image(size * scale, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene()->render(&painter, QRectF(image.rect()), QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+    return drawnForPaper(*this, size, scale);
 }
 
 QList<qreal> ClassChart::shares() const

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PupilTrendChart.h"
 
+#include "ChartParts.h"
+
 #include "teacher/TeacherWords.h"
 
 #include <QChart>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLineSeries>
-#include <QPainter>
-#include <QValueAxis>
 
 namespace mokupita {
 
@@ -35,18 +35,8 @@ PupilTrendChart::PupilTrendChart(QWidget* parent) : QChartView(parent)
     m_days->setTitleText(TeacherWords::kLessonAxisTitle);
     chart->addAxis(m_days, Qt::AlignBottom);
     m_line->attachAxis(m_days);
-    auto* percent = new QValueAxis;
-    percent->setRange(0, 100);
-    percent->setTickCount(6);
-    percent->setLabelFormat(QStringLiteral("%d"));
-    percent->setTitleText(TeacherWords::kShareAxisTitle);
-    chart->addAxis(percent, Qt::AlignLeft);
-    m_line->attachAxis(percent);
-    // The view comes with a chart of its own, which setChart only lets go.
-    QChart* unused = this->chart();
-    setChart(chart);
-    delete unused;
-    setRenderHint(QPainter::Antialiasing);
+    addPercentAxis(*chart, *m_line);
+    takeChart(*this, chart);
     setMinimumSize(320, 200);
     // The points are in the words of its accessible description, which a
     // screen reader reads as Tab comes to the chart: they are the window's
@@ -93,14 +83,8 @@ QList<QPointF> PupilTrendChart::points() const
 
 QImage PupilTrendChart::picture(const QSize& size, int scale)
 {
-    // As the divisor chart: the chart laid out at that size, its scene drawn.
-    chart()->resize(size);
-    QImage image(size * scale, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene()->render(&painter, QRectF(image.rect()), QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+    layOutForPaper(*this, size);
+    return drawnForPaper(*this, size, scale);
 }
 
 }  // namespace mokupita

@@ -7,11 +7,13 @@
 
 namespace mokupita {
 
-CellTableModel::CellTableModel(QStringList headers, QList<int> numberColumns, QObject* parent, QStringList widest)
+CellTableModel::CellTableModel(QStringList headers, QList<int> numberColumns, QObject* parent, QStringList widest,
+                               QList<int> timeColumns)
     : QAbstractTableModel(parent),
       m_headers(std::move(headers)),
       m_numberColumns(std::move(numberColumns)),
-      m_widest(std::move(widest))
+      m_widest(std::move(widest)),
+      m_timeColumns(std::move(timeColumns))
 {
 }
 
@@ -57,6 +59,12 @@ QVariant CellTableModel::headerData(int section, Qt::Orientation orientation, in
         return m_headers.at(section);
     if (role == kWidestTextRole)
         return m_widest.value(section);
+    if (role == kColumnKindRole) {
+        const ColumnKind kind = m_numberColumns.contains(section) ? ColumnKind::Number
+                                : m_timeColumns.contains(section) ? ColumnKind::Time
+                                                                  : ColumnKind::Text;
+        return QVariant::fromValue(kind);
+    }
     return {};
 }
 

@@ -26,6 +26,10 @@ public:
     // column, which the view sizes the column for once, instead of measuring
     // every row at every change.
     static constexpr int kWidestTextRole = Qt::UserRole + 2;
+    // Of a column's header: what a spreadsheet holds the column's cells as
+    // (a ColumnKind), for the saved workbook.
+    static constexpr int kColumnKindRole = Qt::UserRole + 3;
+    enum class ColumnKind { Text, Number, Time };
 
     struct Cell {
         QString text;
@@ -47,14 +51,17 @@ public:
 
 protected:
     // The `numberColumns` hold numbers, aligned right; `widest` gives each
-    // column's widest plausible text.
-    CellTableModel(QStringList headers, QList<int> numberColumns, QObject* parent, QStringList widest = {});
+    // column's widest plausible text; the `timeColumns` hold times saved
+    // (their file text "yyyy/MM/dd HH:mm").
+    CellTableModel(QStringList headers, QList<int> numberColumns, QObject* parent, QStringList widest = {},
+                   QList<int> timeColumns = {});
     void setCellRows(QList<Row> rows);
 
 private:
     QStringList m_headers;
     QList<int> m_numberColumns;
     QStringList m_widest;
+    QList<int> m_timeColumns;
     QList<Row> m_rows;
 };
 

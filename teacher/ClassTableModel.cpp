@@ -34,7 +34,8 @@ QString rateShown(const SavedRun& run, const QString& decimalSeparator)
 ClassTableModel::ClassTableModel(QObject* parent)
     : CellTableModel(runHeaders(), {AnsweredColumn, RightColumn, RateColumn}, parent,
                      {QStringLiteral("kumi12/わたなべ　さくらこ"), QStringLiteral("0000/00/00 00:00"),
-                      QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("100.0")})
+                      QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("100.0")},
+                     {SavedColumn})
 {
 }
 

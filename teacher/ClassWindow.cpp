@@ -15,8 +15,10 @@
 #include "WindowParts.h"
 #include "desktop/ErrorGuard.h"
 #include "desktop/FileWriter.h"
+#include "desktop/MessageBoxes.h"
 #include "errors/AppError.h"
 #include "runfiles/ClassTableFile.h"
+#include "runfiles/ClassWorkbook.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -437,17 +439,58 @@ void ClassWindow::openRow(const QModelIndex& sortedIndex)
     dialog->show();
 }
 
-void ClassWindow::saveTable(const QString& path) const
+QStringList ClassWindow::saveTable(const QString& path, TableFormat otherwise) const
 {
     // A plain "." in the file: a spreadsheet reads the number by its own
     // convention, whatever the desktop shows.
-    std::vector<std::vector<std::string>> rows;
-    for (const QStringList& line : tableTexts(*shownTable(), CellTableModel::kFileTextRole)) {
-        std::vector<std::string>& row = rows.emplace_back();
-        for (const QString& text : line)
-            row.push_back(text.toStdString());
+    const QSortFilterProxyModel& shown = *shownTable();
+    std::vector<TableRow> rows;
+    std::vector<TableCell::Kind> kinds;
+    TableRow& header = rows.emplace_back();
+    for (int column = 0; column < shown.columnCount(); ++column) {
+        header.push_back({TableCell::Kind::Text, shown.headerData(column, Qt::Horizontal).toString().toStdString()});
+        switch (shown.headerData(column, Qt::Horizontal, CellTableModel::kColumnKindRole)
+                    .value<CellTableModel::ColumnKind>()) {
+        case CellTableModel::ColumnKind::Number:
+            kinds.push_back(TableCell::Kind::Number);
+            break;
+        case CellTableModel::ColumnKind::Time:
+            kinds.push_back(TableCell::Kind::Time);
+            break;
+        case CellTableModel::ColumnKind::Text:
+            kinds.push_back(TableCell::Kind::Text);
+            break;
+        }
+    }
+    for (int row = 0; row < shown.rowCount(); ++row) {
+        TableRow& line = rows.emplace_back();
+        for (int column = 0; column < shown.columnCount(); ++column)
+            line.push_back({kinds[static_cast<std::size_t>(column)],
+                            shown.index(row, column).data(CellTableModel::kFileTextRole).toString().toStdString()});
+    }
+
+    const QString suffix = QFileInfo(path).suffix();
+    const bool workbook =
+        suffix.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0
+        || (suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0 && otherwise == TableFormat::Workbook);
+    if (workbook) {
+        const std::string sheetName = workbookSheetName(className().toStdString());
+        writeWholeFile(path, QByteArray::fromStdString(classWorkbookBytes(rows, sheetName)));
+        return {};
     }
     writeWholeFile(path, QByteArray::fromStdString(classTableFileBytes(rows)));
+    QStringList lost;
+    for (const std::string& text : textsCp932Lacks(rows))
+        lost << QString::fromStdString(text);
+    return lost;
+}
+
+QString ClassWindow::className() const
+{
+    const QStringList opened = m_folder->openedPaths();
+    if (opened.size() != 1 || !QFileInfo(opened.constFirst()).isDir())
+        return {};
+    return QFileInfo(QDir::cleanPath(opened.constFirst())).fileName();
 }
 
 void ClassWindow::chooseAndSave()
@@ -456,15 +499,43 @@ void ClassWindow::chooseAndSave()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(TeacherWords::kCsvFilter);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    // The workbook first: it keeps every cell as it is, where the CSV file
+    // turns "05" into 5 and loses what Shift_JIS lacks.
+    dialog.setNameFilters({TeacherWords::kExcelFilter, TeacherWords::kCsvFilter});
+    const auto suffixOf = [](const QString& filter) {
+        return filter == TeacherWords::kCsvFilter ? QStringLiteral("csv") : QStringLiteral("xlsx");
+    };
+    // A name typed without an extension takes the chosen type's; the name
+    // offered, or one typed with the other type's extension, changes to it.
+    dialog.setDefaultSuffix(suffixOf(TeacherWords::kExcelFilter));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, suffixOf](const QString& filter) {
+        const QString suffix = suffixOf(filter);
+        dialog.setDefaultSuffix(suffix);
+        const QStringList typed = dialog.selectedFiles();
+        if (typed.isEmpty())
+            return;
+        const QFileInfo file(typed.constFirst());
+        const QString other = suffix == QLatin1String("csv") ? QStringLiteral("xlsx") : QStringLiteral("csv");
+        if (file.suffix().compare(other, Qt::CaseInsensitive) == 0)
+            dialog.selectFile(file.completeBaseName() + u'.' + suffix);
+    });
     dialog.setObjectName(QStringLiteral("saveTableDialog"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(TeacherWords::kSavedFileName);
+    // With its extension, so that a class folder named with a dot in it
+    // ("R6.4年1組") is still saved with one.
+    const QString name = className();
+    dialog.selectFile((name.isEmpty() ? TeacherWords::kSavedTableName : name) + QStringLiteral(".xlsx"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    guarded(this, [this, &path] { saveTable(path); });
+    const TableFormat chosen =
+        dialog.selectedNameFilter() == TeacherWords::kCsvFilter ? TableFormat::Csv : TableFormat::Workbook;
+    guarded(this, [this, &path, chosen] {
+        const QStringList lost = saveTable(path, chosen);
+        // Said once the file is written: the table is saved either way.
+        if (!lost.isEmpty())
+            showMessage(this, TeacherWords::kCsvLostCharactersText.arg(lost.join(TeacherWords::kNameSeparator)));
+    });
 }
 
 ClassSheet ClassWindow::sheet() const

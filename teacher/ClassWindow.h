@@ -59,9 +59,14 @@ public:
     // The sheet as it would be printed now, and printing it.
     ClassSheet sheet() const;
     void printSheet(QPrinter& printer) const;
-    // The table shown as a CSV file at `path`, in the order it is sorted.
-    // Throws AppError with the message the teacher is shown.
-    void saveTable(const QString& path) const;
+    // The forms the table is saved in.
+    enum class TableFormat { Csv, Workbook };
+    // The table shown as a file at `path`, in the order it is sorted: an
+    // Excel workbook for a name ending in ".xlsx", a CSV file for ".csv",
+    // and `otherwise` for any other name. Returns the names a CSV file
+    // could not keep whole (written with "?"). Throws AppError with the
+    // message the teacher is shown.
+    QStringList saveTable(const QString& path, TableFormat otherwise = TableFormat::Csv) const;
 
     // From now on the progress of a reading shows after `delay`
     // (kProgressDelay unless changed; at once for zero).
@@ -106,6 +111,8 @@ private:
     void openRow(const QModelIndex& sortedIndex);
     void print();
     void chooseAndSave();
+    // The open class folder's name (empty unless one folder is open).
+    QString className() const;
     QSortFilterProxyModel* shownTable() const;
 
     ClassCharts& m_charts;

@@ -26,7 +26,8 @@ PupilTableModel::PupilTableModel(QObject* parent)
                      {RunsColumn, AnsweredColumn, RightColumn, RateColumn, ChangeColumn}, parent,
                      {QStringLiteral("わたなべ　さくらこ"), QStringLiteral("000"), QStringLiteral("00000"),
                       QStringLiteral("00000"), QStringLiteral("100.0"), QStringLiteral("0000/00/00 00:00"),
-                      QStringLiteral("+100.0")})
+                      QStringLiteral("+100.0")},
+                     {LastSavedColumn})
 {
 }
 

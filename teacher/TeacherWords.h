@@ -130,7 +130,6 @@ struct TeacherWords {
     static inline const QString kChooseFolderTitle = QStringLiteral("クラスのフォルダーを選んでください");
     static inline const QString kSaveTableTitle = QStringLiteral("一覧を保存");
     static inline const QString kCsvFilter = QStringLiteral("CSV ファイル (*.csv)");
-    static inline const QString kSavedFileName = QStringLiteral("クラスの成績.csv");
 
     // The printed sheet: its title, and the time it was printed ("%1").
     static inline const QString kSheetTitle = QStringLiteral("クラスの成績");
@@ -165,6 +164,16 @@ struct TeacherWords {
     static inline const QString kPupilDivisorsReadAs = QStringLiteral("間違いの多いわる数");
     static inline const QString kDivisorHeader = QStringLiteral("わる数");
     static inline const QString kWrongCountHeader = QStringLiteral("間違えた数");
+
+    // Saving the class table as an Excel workbook or a CSV file: the dialog's
+    // file types, the name offered when no one class folder is open, and,
+    // after a CSV save, the names it could not keep whole ("%1": each,
+    // separated by kNameSeparator).
+    static inline const QString kExcelFilter = QStringLiteral("Excel ファイル (*.xlsx)");
+    static inline const QString kSavedTableName = QStringLiteral("クラスの成績");
+    static inline const QString kCsvLostCharactersText = QStringLiteral(
+        "CSV ファイル（シフトJIS）にない文字のある名前は、その文字を「?」にして保存しました：%1\n"
+        "名前をそのまま残すには、ファイルの種類で「Excel ファイル (*.xlsx)」を選んで保存してください。");
 };
 
 }  // namespace mokupita

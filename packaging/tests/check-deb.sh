@@ -25,7 +25,7 @@ description=$(field Description)
 # from debian/control: all must be there for the drill to open its window.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
 for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-            libjpeg62-turbo libstdc++6 libc6 fonts-ipafont-gothic qt6-qpa-plugins; do
+            libjpeg62-turbo libxlsxwriter4 libstdc++6 libc6 fonts-ipafont-gothic qt6-qpa-plugins; do
   grep -qx "$need" <<<"$depends" || fail "Depends lacks $need: $(field Depends)"
 done
 

@@ -69,6 +69,9 @@ private slots:
     void mostMissedFirst();
     void tableFileBytes_data();
     void tableFileBytes();
+    void typedTableFileBytes_data();
+    void typedTableFileBytes();
+    void textsCp932Lacks();
     void tableRows();
 };
 
@@ -112,6 +115,16 @@ void TestClassFigures::tableFileBytes_data()
     QTest::newRow("bytes that are not UTF-8 (already shown replaced)")
         << std::string("x\xef\xbf\xbdy") << QByteArray("x?y");
     QTest::newRow("bytes that are not UTF-8 (raw)") << std::string("x\xffy") << QByteArray("x?y");
+    // What a spreadsheet would take for a formula is written as text.
+    QTest::newRow("a name that is a formula") << std::string("=1+1") << QByteArray("'=1+1");
+    QTest::newRow("a name beginning with +") << std::string("+81") << QByteArray("'+81");
+    QTest::newRow("a name beginning with -") << std::string("-2") << QByteArray("'-2");
+    QTest::newRow("a name beginning with @") << std::string("@x") << QByteArray("'@x");
+    QTest::newRow("a name beginning with a tab") << std::string("\tx") << QByteArray("'\tx");
+    QTest::newRow("a name beginning with a carriage return") << std::string("\rx") << QByteArray("'\rx");
+    QTest::newRow("a formula that is quoted") << std::string("=\"a\"") << QByteArray("'=\"\"a\"\"");
+    QTest::newRow("the signs within a name") << std::string("a=1+@-") << QByteArray("a=1+@-");
+    QTest::newRow("a name of digits") << std::string("05") << QByteArray("05");
 }
 
 void TestClassFigures::tableFileBytes()
@@ -125,6 +138,50 @@ void TestClassFigures::tableFileBytes()
                               + QByteArray::fromHex("96e291e89094") + "\",\"" + QByteArray::fromHex("90b389f09094")
                               + "\",\"" + QByteArray::fromHex("90b3939a97a6") + "\"\r\n";
     QCOMPARE(asBytes(file), header + "\"" + bytes + "\",\"2026/12/17 10:30\",\"2\",\"1\",\"50.0\"\r\n");
+}
+
+void TestClassFigures::typedTableFileBytes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<std::string>("field");
+    QTest::addColumn<QByteArray>("bytes");
+    const int text = static_cast<int>(TableCell::Kind::Text);
+    const int number = static_cast<int>(TableCell::Kind::Number);
+    const int time = static_cast<int>(TableCell::Kind::Time);
+    QTest::newRow("a text that is a formula") << text << std::string("=1+1") << QByteArray("'=1+1");
+    QTest::newRow("a text that looks like a change") << text << std::string("+2.0") << QByteArray("'+2.0");
+    // A change of the program's own stays a number.
+    QTest::newRow("a change up") << number << std::string("+2.0") << QByteArray("+2.0");
+    QTest::newRow("a change down") << number << std::string("-3.0") << QByteArray("-3.0");
+    QTest::newRow("a rate") << number << std::string("65.0") << QByteArray("65.0");
+    QTest::newRow("a number cell holding no number") << number << std::string("-x") << QByteArray("'-x");
+    QTest::newRow("a number cell holding a formula") << number << std::string("+1+1") << QByteArray("'+1+1");
+    QTest::newRow("a time") << time << std::string("2026/12/17 10:30") << QByteArray("2026/12/17 10:30");
+    QTest::newRow("a time cell holding a formula") << time << std::string("-1") << QByteArray("'-1");
+}
+
+void TestClassFigures::typedTableFileBytes()
+{
+    QFETCH(int, kind);
+    QFETCH(std::string, field);
+    QFETCH(QByteArray, bytes);
+    const std::string file = classTableFileBytes(
+        std::vector<TableRow>{{{TableCell::Kind::Text, "a"}}, {{static_cast<TableCell::Kind>(kind), field}}});
+    QCOMPARE(asBytes(file), "\"a\"\r\n\"" + bytes + "\"\r\n");
+}
+
+void TestClassFigures::textsCp932Lacks()
+{
+    // The header is the program's own; a "?" typed in a name is no loss.
+    const std::vector<TableRow> rows{
+        {{TableCell::Kind::Text, "名前"}, {TableCell::Kind::Text, "𠮷"}},
+        {{TableCell::Kind::Text, "𠮷田"}, {TableCell::Kind::Number, "12"}},
+        {{TableCell::Kind::Text, "たろう?"}, {TableCell::Kind::Number, "3"}},
+        {{TableCell::Kind::Text, "김민준"}, {TableCell::Kind::Number, "4"}},
+        {{TableCell::Kind::Text, "𠮷田"}, {TableCell::Kind::Number, "5"}},
+        {{TableCell::Kind::Text, "髙橋"}, {TableCell::Kind::Number, "6"}},
+    };
+    QVERIFY(mokupita::textsCp932Lacks(rows) == (std::vector<std::string>{"𠮷田", "김민준"}));
 }
 
 void TestClassFigures::tableRows()

@@ -4,15 +4,18 @@
 // and that it only reads.
 #include "errors/AppError.h"
 #include "results/Cp932.h"
+#include "teacher/CellTableModel.h"
 #include "teacher/ChartModule.h"
 #include "teacher/ClassRecords.h"
 #include "teacher/ClassWindow.h"
 #include "teacher/DivisorShares.h"
 #include "teacher/PupilRunDialog.h"
 #include "teacher/PupilWindow.h"
+#include "teacher/TeacherWords.h"
 #include "teacher/chart/ClassChart.h"
 #include "teacher/chart/ClassChartMaker.h"
 #include "tests/support/ClassFolderMaker.h"
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/PrintedPdf.h"
 
 #include <QApplication>
@@ -23,7 +26,9 @@
 #include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QMimeData>
@@ -189,6 +194,10 @@ private slots:
     void runSavedAgainWithinTheSecond();
     void savedTableBytes_data();
     void savedTableBytes();
+    void savedFormulaNamesAsText();
+    void columnsAsTheWorkbookHoldsThem();
+    void savedInTheFormChosen_data();
+    void savedInTheFormChosen();
     void onlyReadsTheFolder();
     void printsClassSheet();
     void tabReachesEveryControl();
@@ -776,6 +785,122 @@ void TestClassWindow::savedTableBytes()
                     "\"daichi\",\"1\",\"3\",\"2\",\"66.7\",\"2026/12/01 09:05\",\"\"\r\n"
                     "\"yui\",\"1\",\"5\",\"0\",\"0.0\",\"2026/12/01 09:00\",\"\"\r\n");
     QCOMPARE(saved.readAll(), QByteArray::fromStdString(expected));
+}
+
+void TestClassWindow::savedFormulaNamesAsText()
+{
+    // A pupil names the file a formula; aoi misses every problem the next
+    // day, 83.3 points down.
+    saveRun(m_folder->path(), QStringLiteral("=x+y"), playRun({9, 0, 0, 5}, 2, [](int) { return false; }),
+            nineOClock(30));
+    saveRun(m_folder->path(), QStringLiteral("aoi_1202"), playRun({9, 0, 0, 8}, 8, [](int) { return true; }),
+            QDateTime(QDate(2026, 12, 2), QTime(9, 0)));
+    openClass();
+    const QString path = m_elsewhere->filePath(QStringLiteral("class.csv"));
+    QCOMPARE(m_window->saveTable(path), QStringList());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    QCOMPARE(lines.size(), 7);
+    // The name stays text in a spreadsheet; the change stays a number.
+    QCOMPARE(lines[1], QByteArray("\"'=x+y\",\"1\",\"2\",\"2\",\"100.0\",\"2026/12/01 09:30\",\"\"\r"));
+    QCOMPARE(lines[2], QByteArray("\"aoi\",\"2\",\"20\",\"10\",\"50.0\",\"2026/12/02 09:00\",\"-83.3\"\r"));
+}
+
+void TestClassWindow::columnsAsTheWorkbookHoldsThem()
+{
+    // What the saved workbook makes of each column: numbers, a time, text.
+    using Kind = CellTableModel::ColumnKind;
+    const auto kinds = [](const QAbstractItemModel& model) {
+        QList<Kind> all;
+        for (int column = 0; column < model.columnCount(); ++column)
+            all << model.headerData(column, Qt::Horizontal, CellTableModel::kColumnKindRole).value<Kind>();
+        return all;
+    };
+    QCOMPARE(kinds(*m_window->sortedPupils()), (QList<Kind>{Kind::Text, Kind::Number, Kind::Number, Kind::Number,
+                                                            Kind::Number, Kind::Time, Kind::Number}));
+    QCOMPARE(kinds(*m_window->sortedRuns()),
+             (QList<Kind>{Kind::Text, Kind::Time, Kind::Number, Kind::Number, Kind::Number}));
+}
+
+void TestClassWindow::savedInTheFormChosen_data()
+{
+    QTest::addColumn<bool>("csvChosen");
+    QTest::addColumn<QString>("typed");  // empty: the name offered kept
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("workbook");
+    // The type chosen gives the name offered and a name typed without an
+    // extension its own; an extension typed says the form itself.
+    QTest::newRow("the name offered, as offered") << false << QString() << QStringLiteral(".xlsx") << true;
+    QTest::newRow("the name offered, CSV chosen") << true << QString() << QStringLiteral(".csv") << false;
+    QTest::newRow("Excel chosen, no extension")
+        << false << QStringLiteral("4年1組") << QStringLiteral("4年1組.xlsx") << true;
+    QTest::newRow("CSV chosen, no extension")
+        << true << QStringLiteral("4年1組") << QStringLiteral("4年1組.csv") << false;
+    QTest::newRow("Excel chosen, .csv typed")
+        << false << QStringLiteral("4年1組.csv") << QStringLiteral("4年1組.csv") << false;
+    QTest::newRow("CSV chosen, .xlsx typed")
+        << true << QStringLiteral("4年1組.xlsx") << QStringLiteral("4年1組.xlsx") << true;
+    QTest::newRow("CSV chosen, another extension")
+        << true << QStringLiteral("4年1組.txt") << QStringLiteral("4年1組.txt") << false;
+}
+
+void TestClassWindow::savedInTheFormChosen()
+{
+    QFETCH(bool, csvChosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(bool, workbook);
+    // A pupil's name with a kanji CP932 has no code for.
+    saveRun(m_folder->path(), QStringLiteral("𠮷田"), playRun({9, 0, 0, 5}, 2, [](int) { return false; }),
+            nineOClock(30));
+    openClass();
+    const QString className = QDir(m_folder->path()).dirName();
+    if (typed.isEmpty())
+        written.prepend(className);
+    ModalWatcher watcher;
+    watcher.closeMessageBoxes = true;
+    QString offeredName;
+    QString offeredType;
+    ModalAnswer<QFileDialog> answer([&](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(name && types);
+        offeredName = name->text();
+        offeredType = types->currentText();
+        // The type chosen by keyboard, as the teacher chooses it.
+        if (csvChosen) {
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+        }
+        // In the dialog's own folder, here the test's.
+        dialog->setDirectory(m_elsewhere->path());
+        if (!typed.isEmpty())
+            name->setText(typed);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    auto* save = m_window->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    QVERIFY(save);
+    save->click();
+    QVERIFY(answer.answered());
+    // The class folder's name is offered, as an Excel workbook.
+    QCOMPARE(offeredName, className + QStringLiteral(".xlsx"));
+    QCOMPARE(offeredType, TeacherWords::kExcelFilter);
+    QCOMPARE(QDir(m_elsewhere->path()).entryList(QDir::Files), QStringList{written});
+    QFile saved(m_elsewhere->filePath(written));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    if (workbook) {
+        QVERIFY(bytes.startsWith("PK\x03\x04"));
+        // The workbook keeps the name whole: nothing to say.
+        QCOMPARE(watcher.messageTexts(), QStringList());
+    } else {
+        QVERIFY(bytes.startsWith(QByteArray::fromStdString(utf8ToCp932("\"名前\",\"回数\","))));
+        QVERIFY(bytes.contains(QByteArray::fromStdString(utf8ToCp932("\"?田\","))));
+        // The teacher is told which name lost a character, and how to keep it.
+        QCOMPARE(watcher.messageTexts(),
+                 QStringList{TeacherWords::kCsvLostCharactersText.arg(QStringLiteral("𠮷田"))});
+    }
 }
 
 void TestClassWindow::onlyReadsTheFolder()

@@ -505,20 +505,12 @@ void ClassWindow::chooseAndSave()
     const auto suffixOf = [](const QString& filter) {
         return filter == TeacherWords::kCsvFilter ? QStringLiteral("csv") : QStringLiteral("xlsx");
     };
-    // A name typed without an extension takes the chosen type's; the name
-    // offered, or one typed with the other type's extension, changes to it.
+    // A name typed without an extension takes the chosen type's; the dialog
+    // itself changes the extension of the name in its field to the type
+    // chosen.
     dialog.setDefaultSuffix(suffixOf(TeacherWords::kExcelFilter));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, suffixOf](const QString& filter) {
-        const QString suffix = suffixOf(filter);
-        dialog.setDefaultSuffix(suffix);
-        const QStringList typed = dialog.selectedFiles();
-        if (typed.isEmpty())
-            return;
-        const QFileInfo file(typed.constFirst());
-        const QString other = suffix == QLatin1String("csv") ? QStringLiteral("xlsx") : QStringLiteral("csv");
-        if (file.suffix().compare(other, Qt::CaseInsensitive) == 0)
-            dialog.selectFile(file.completeBaseName() + u'.' + suffix);
-    });
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     dialog.setObjectName(QStringLiteral("saveTableDialog"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     // With its extension, so that a class folder named with a dot in it

@@ -165,6 +165,19 @@ struct TeacherWords {
     static inline const QString kPupilDivisorsReadAs = QStringLiteral("間違いの多いわる数");
     static inline const QString kDivisorHeader = QStringLiteral("わる数");
     static inline const QString kWrongCountHeader = QStringLiteral("間違えた数");
+
+    // What the folder holds besides runs: the note in the table's place when
+    // it holds none (where the drill saves them, and what to do), and the
+    // list of what is left unread on purpose, apart from the files that
+    // could not be read.
+    static inline const QString kFolderNoteText = QStringLiteral(
+        "このフォルダーにはドリルの記録がありません。\n"
+        "ドリルの記録は、児童がドリルの「ほぞん」で選んだフォルダーに、名前が「.csv」で終わるファイルとして保存されます。"
+        "はじめに選ばれているのは、ドリルを起動したフォルダー（メニューから起動したときは、児童のホームフォルダー）です。"
+        "このフォルダーとその 1 段下のフォルダーにある記録を読むので、児童にここへ保存させるか、記録のあるフォルダーを"
+        "開いてください。");
+    static inline const QString kSkippedCaption = QStringLiteral("読まなかったファイル(&U)");
+    static inline const QString kSkippedReadAs = QStringLiteral("読まなかったファイル");
 };
 
 }  // namespace mokupita

@@ -25,20 +25,28 @@ using namespace mokupita;
 
 namespace {
 
-// The fuzzer's own folder, made once and removed at the end.
+void removeWorkFolder();
+
+// The fuzzer's own folder, made once and removed at the end: the removal is
+// registered once the path is made, so that it runs before the path is
+// destroyed.
 const fs::path& workFolder()
 {
     static const fs::path folder = [] {
         std::string pattern = (fs::temp_directory_path() / "fuzz-class-folder-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
-        std::atexit([] {
-            std::error_code error;
-            fs::remove_all(workFolder(), error);
-        });
         return fs::path(pattern);
     }();
+    static const bool removedAtExit = std::atexit(removeWorkFolder) == 0;
+    (void)removedAtExit;
     return folder;
+}
+
+void removeWorkFolder()
+{
+    std::error_code error;
+    fs::remove_all(workFolder(), error);
 }
 
 void writeBytes(const fs::path& path, std::string_view bytes, mode_t mode)
@@ -115,6 +123,8 @@ void make(const fs::path& top, const FolderItem& item, std::vector<fs::path>& fo
     case FolderItem::Kind::HardLink:
         if (!made.empty())
             (void)link((top / made[item.content.size() % made.size()]).c_str(), path.c_str());
+        break;
+    case FolderItem::Kind::Count:
         break;
     }
     made.push_back(relative);

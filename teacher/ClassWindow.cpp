@@ -421,7 +421,10 @@ void ClassWindow::showFolderNote()
 {
     // Said only of what was read whole: a file refused is a run that was
     // there, and the list below says why it was not read.
-    m_folderNote->setVisible(m_looked && !m_records->hasRuns() && m_records->refused()->rowCount() == 0);
+    const bool noted = m_looked && !m_records->hasRuns() && m_records->refused()->rowCount() == 0;
+    m_folderNote->setVisible(noted);
+    // Heard with the empty table, which Tab reaches; the note itself is not.
+    m_table->setAccessibleDescription(noted ? m_folderNote->text() : QString());
     const bool anySkipped = m_records->skipped()->rowCount() > 0;
     m_skippedLabel->setVisible(anySkipped);
     m_skipped->setVisible(anySkipped);

@@ -728,6 +728,7 @@ void TestClassWindow::folderWithoutRunsSaysSo()
                  "して保存されます。はじめに選ばれているのは、ドリルを起動したフォルダー（メニューから起動した"
                  "ときは、児童のホームフォルダー）です。このフォルダーとその 1 段下のフォルダーにある記録を読む"
                  "ので、児童にここへ保存させるか、記録のあるフォルダーを開いてください。"));
+    QCOMPARE(m_window->table()->accessibleDescription(), noted ? note->text() : QString());
     QCOMPARE(columnTexts(*m_window->skipped()->model(), 0), skipped);
     QCOMPARE(m_window->skipped()->isVisibleTo(m_window.get()), !skipped.isEmpty());
 
@@ -735,6 +736,7 @@ void TestClassWindow::folderWithoutRunsSaysSo()
     saveRun(folder, QStringLiteral("sora"), playRun({9, 0, 0, 5}, 4, [](int k) { return k == 0; }), nineOClock(30));
     QTRY_COMPARE_WITH_TIMEOUT(m_window->sortedRuns()->rowCount(), 1, kLookTimeout);
     QVERIFY(!note->isVisibleTo(m_window.get()));
+    QCOMPARE(m_window->table()->accessibleDescription(), QString());
     // Opened again elsewhere, the note waits for the look.
     m_window->openPaths({m_folder->path() + QStringLiteral("/gone")});
     QVERIFY(!note->isVisibleTo(m_window.get()));

@@ -80,39 +80,128 @@ bool isRunFileName(std::string_view name)
                       [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
 }
 
-std::string failureText(int error)
+// Why the system refused, for the errors that are not the file's own
+// (the place it is kept: a USB stick, a network folder, this computer), and
+// what to do; nothing for the others.
+std::string placeFailureText(int error)
+{
+    switch (error) {
+    case EIO:
+        return "読み取りエラーです。USB メモリーやディスクが傷んでいるか、読んでいる間に抜かれました。"
+               "USB メモリーなら差し直してから、フォルダーを開き直してください。";
+    case ENXIO:
+    case ENODEV:
+        return "ファイルのある装置が見つかりません。USB メモリーなどが抜かれたのかもしれません。"
+               "差し直してから、フォルダーを開き直してください。";
+    case ETIMEDOUT:
+        return "ネットワークのフォルダーが応答しません。ネットワークとファイルのあるコンピューターを確かめて、"
+               "しばらくしてからフォルダーを開き直してください。";
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+        return "ネットワークのフォルダーのあるコンピューターにつながりません。電源とネットワークを確かめて、"
+               "フォルダーを開き直してください。";
+    case ENOTCONN:
+    case ECONNRESET:
+    case ECONNABORTED:
+        return "ネットワークのフォルダーとのつながりが切れました。ネットワークを確かめて、フォルダーを開き直してください。";
+    case ESTALE:
+        return "ネットワークのフォルダーで、開いている間に中身が入れ替わりました。フォルダーを開き直してください。";
+    case ELOOP:
+        return "リンクが輪になっていて、たどり着けません。リンクを作り直すか、リンクではなくそのものを置いてください。";
+    case ENAMETOOLONG:
+        return "場所と名前が長すぎます。名前を短くするか、もっと浅いフォルダーに移してください。";
+    case EMFILE:
+    case ENFILE:
+        return "このコンピューターで開いているファイルが多すぎます。ほかのプログラムを閉じてから、"
+               "フォルダーを開き直してください。";
+    case ENOMEM:
+        return "メモリーが足りません。ほかのプログラムを閉じてから、フォルダーを開き直してください。";
+    default:
+        return {};
+    }
+}
+
+std::string unknownFailureText(int error)
+{
+    return "（エラー番号 " + std::to_string(error)
+           + "）。フォルダーを開き直してください。直らないときは、この番号を管理者に伝えてください。";
+}
+
+const std::string kDeeperFolderText = "フォルダーの中のフォルダーなので、中を読みません（読むのは、開いたフォルダーと"
+                                      "その 1 段下のフォルダーまでです）。";
+
+// Why a name beside the runs is not read.
+std::string otherFileText(std::string_view name)
+{
+    std::string extension;
+    if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos)
+        for (const char c : name.substr(dot))
+            extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".xlsx" || extension == ".xls" || extension == ".xlsm" || extension == ".ods")
+        return "表計算ソフトのファイルなので読みません。ドリルの記録を表計算ソフトで保存し直したものなら、"
+               "「CSV」の形式で保存し直してください。";
+    return "名前が「.csv」で終わらないので、ドリルの記録として読みません。";
+}
+
+}  // namespace
+
+std::string readFailureText(int error)
 {
     switch (error) {
     case ENOENT:
-        return "ファイルがありません（読む前に消されたか、名前が変わりました）";
+        return "ファイルが見つかりません（読む前に消されたか、名前が変わりました）。"
+               "別の名前で残っていれば、そのファイルを次に読み込みます。";
     case EACCES:
     case EPERM:
-        return "ファイルを読む権限がありません";
-    case ELOOP:
-        return "ファイルへのリンクがループしています";
-    case EIO:
-        return "ファイルを読めません（読み取りエラー）";
-    case ENOMEM:
-        return "メモリーが足りません";
+        return "ファイルを読む権限がありません。ファイルの持ち主か管理者に、読めるようにしてもらってください。";
+    case ENOTDIR:
+        return "ファイルが見つかりません（ファイルのあったフォルダーが、読む前に別のものに替わりました）。"
+               "フォルダーを開き直してください。";
     default:
-        return "ファイルを読めません（エラー番号 " + std::to_string(error) + "）";
+        break;
     }
+    const std::string place = placeFailureText(error);
+    return place.empty() ? "ファイルを読めません" + unknownFailureText(error) : "ファイルを読めません。" + place;
 }
 
 std::string folderFailureText(const std::string& shown, int error)
 {
+    const std::string folder = "フォルダー「" + shown + "」";
     switch (error) {
     case EACCES:
     case EPERM:
-        return "フォルダー「" + shown + "」を開く権限がありません";
+        return folder + "を開く権限がありません。フォルダーの持ち主か管理者に、読めるようにしてもらってください。";
     case ENOENT:
-        return "フォルダー「" + shown + "」がありません（消されたか、名前が変わりました）";
+        return folder + "が見つかりません（消されたか、名前が変わったか、USB メモリーが抜かれました）。"
+               + "フォルダーを選び直してください。";
     case ENOTDIR:
-        return "「" + shown + "」はフォルダーではありません";
+        return "「" + shown + "」はフォルダーではありません。フォルダーを選び直してください。";
     default:
-        return "フォルダー「" + shown + "」を開けません（エラー番号 " + std::to_string(error) + "）";
+        break;
     }
+    const std::string place = placeFailureText(error);
+    return place.empty() ? folder + "を開けません" + unknownFailureText(error) : folder + "を開けません。" + place;
 }
+
+namespace {
+
+// What a name ending in ".csv" is when it is no plain file.
+std::string notPlainFileText(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "ファイルではなく、名前が「.csv」で終わるフォルダーです。中のファイルを読むには、フォルダーの名前から"
+               "「.csv」を取ってください（読むのは、開いたフォルダーとその 1 段下のフォルダーまでです）。";
+    const char* what = S_ISFIFO(mode)                   ? "パイプ"
+                       : S_ISSOCK(mode)                 ? "ソケット"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "装置を表す特別なファイル"
+                                                        : "特別なファイル";
+    return std::string("ドリルの記録ではありません（名前は「.csv」で終わりますが、ふつうのファイルではなく、") + what
+           + "です）。ドリルの記録はふつうのファイルなので、このままで困ることはありません。";
+}
+
+const std::string kMoveOut = "ほかのファイルなら、このフォルダーの外に移してください。";
 
 std::string sizeText(std::uintmax_t size)
 {
@@ -180,8 +269,10 @@ public:
             const bool maybeFolder = item->d_type == DT_DIR || item->d_type == DT_LNK || item->d_type == DT_UNKNOWN;
             if (isRunFileName(name))
                 addFile(dirfd(dir.handle), folder, prefix, name);
-            else if (descend && maybeFolder)
+            else if (maybeFolder)
                 subfolders.emplace_back(name);
+            else
+                addSkipped(folder / std::string(name), prefix + shownText(name), otherFileText(name));
             errno = 0;
         }
         // In the order of their names, so that of two links to one folder
@@ -190,9 +281,22 @@ public:
         for (const std::string& name : subfolders) {
             struct stat st {};
             // A link that leads nowhere or in a circle is no folder to list.
-            if (fstatat(dirfd(dir.handle), name.c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode))
+            if (fstatat(dirfd(dir.handle), name.c_str(), &st, 0) != 0 || !S_ISDIR(st.st_mode))
+                addSkipped(folder / name, prefix + shownText(name), otherFileText(name));
+            else if (descend)
                 list(folder / name, prefix + shownText(name) + "/", false);
+            else
+                m_deeper.push_back({{st.st_dev, st.st_ino}, folder / name, prefix + shownText(name) + "/"});
         }
+    }
+
+    // The folders two levels down, once every folder is listed: one that is
+    // a folder listed (a link back up or across) is no folder left unread.
+    void addDeeperFolders()
+    {
+        for (Deeper& deeper : m_deeper)
+            if (m_seen.insert(deeper.id).second)
+                addSkipped(std::move(deeper.path), std::move(deeper.shownName), kDeeperFolderText);
     }
 
 private:
@@ -203,7 +307,7 @@ private:
         entry.shownName = prefix + shownText(name.substr(0, name.size() - 4));
         struct stat st {};
         if (fstatat(dirFd, std::string(name).c_str(), &st, 0) != 0) {
-            entry.listingError = failureText(errno);
+            entry.listingError = readFailureText(errno);
         } else {
             entry.size = static_cast<std::uintmax_t>(st.st_size);
             entry.savedAtSeconds = st.st_mtim.tv_sec;
@@ -212,7 +316,23 @@ private:
         entries.push_back(std::move(entry));
     }
 
+    void addSkipped(std::filesystem::path path, std::string shownName, const std::string& why)
+    {
+        FolderEntry entry;
+        entry.path = std::move(path);
+        entry.shownName = std::move(shownName);
+        entry.skippedBecause = why;
+        entries.push_back(std::move(entry));
+    }
+
+    struct Deeper {
+        FolderId id;
+        std::filesystem::path path;
+        std::string shownName;
+    };
+
     std::set<FolderId> m_seen;
+    std::vector<Deeper> m_deeper;
 };
 
 }  // namespace
@@ -221,6 +341,7 @@ std::vector<FolderEntry> listClassFolder(const std::filesystem::path& folder)
 {
     FolderLister lister;
     lister.list(folder, "", true);
+    lister.addDeeperFolders();
     std::sort(lister.entries.begin(), lister.entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
         return std::tie(a.shownName, a.path) < std::tie(b.shownName, b.path);
     });
@@ -230,11 +351,14 @@ std::vector<FolderEntry> listClassFolder(const std::filesystem::path& folder)
 std::variant<FolderEntry, RefusedFile> listNamedFile(const std::filesystem::path& file)
 {
     if (!isCsvName(file))
-        return RefusedFile{"フォルダーでも CSV ファイルでもありません。"};
+        return RefusedFile{
+            "フォルダーでも CSV ファイルでもないので、読みません。ドリルの記録（名前が「.csv」で終わるファイル）"
+            "か、それを入れたフォルダーを開いてください。"};
     for (FolderEntry& entry : listClassFolder(file.parent_path()))
         if (entry.path == file)
             return std::move(entry);
-    return RefusedFile{"見つかりません。"};
+    return RefusedFile{
+        "ファイルが見つかりません（消されたか、名前が変わりました）。ファイルかフォルダーを選び直してください。"};
 }
 
 FolderChanges compareListings(const std::vector<FolderEntry>& before, const std::vector<FolderEntry>& after)
@@ -259,23 +383,30 @@ FolderChanges compareListings(const std::vector<FolderEntry>& before, const std:
 
 std::variant<PupilRun, RefusedFile> readRunFile(const FolderEntry& entry)
 {
+    if (!entry.skippedBecause.empty())
+        return RefusedFile{entry.skippedBecause, true};
     if (!entry.listingError.empty())
         return RefusedFile{entry.listingError};
     try {
         // Not blocking: a pipe named *.csv would otherwise wait for a writer.
         FileHandle file(open(entry.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-        if (file.fd < 0)
-            return RefusedFile{failureText(errno)};
+        if (file.fd < 0) {
+            const int error = errno;
+            // A socket refuses to be opened with the error of a device gone.
+            struct stat st {};
+            if (error == ENXIO && stat(entry.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+                return RefusedFile{notPlainFileText(st.st_mode)};
+            return RefusedFile{readFailureText(error)};
+        }
         struct stat st {};
         if (fstat(file.fd, &st) != 0)
-            return RefusedFile{failureText(errno)};
-        if (S_ISDIR(st.st_mode))
-            return RefusedFile{"ファイルではなくフォルダーです"};
+            return RefusedFile{readFailureText(errno)};
         if (!S_ISREG(st.st_mode))
-            return RefusedFile{"ふつうのファイルではありません"};
+            return RefusedFile{notPlainFileText(st.st_mode)};
         if (static_cast<std::uintmax_t>(st.st_size) > kLargestRunFile)
-            return RefusedFile{"ファイルが大きすぎます（" + sizeText(static_cast<std::uintmax_t>(st.st_size))
-                               + "）。ドリルで保存したファイルは1 MB以下です"};
+            return RefusedFile{"ドリルの記録ではありません（ファイルが "
+                               + sizeText(static_cast<std::uintmax_t>(st.st_size))
+                               + " あります。ドリルの記録は 1 MB より小さいファイルです）。" + kMoveOut};
         // The file may grow while it is read: one byte more than the limit
         // tells that, and no more is read.
         std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
@@ -287,14 +418,15 @@ std::variant<PupilRun, RefusedFile> readRunFile(const FolderEntry& entry)
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
-                return RefusedFile{failureText(errno)};
+                return RefusedFile{readFailureText(errno)};
             if (got == 0)
                 break;
             have += static_cast<std::size_t>(got);
         }
         if (have > kLargestRunFile)
-            return RefusedFile{
-                "ファイルが大きすぎます（読んでいる間に1 MBを超えました）。ドリルで保存したファイルは1 MB以下です"};
+            return RefusedFile{"ドリルの記録ではありません（読んでいる間に 1 MB を超えました。ドリルの記録は 1 MB "
+                               "より小さいファイルです）。"
+                               + kMoveOut};
         bytes.resize(have);
 
         auto parsed = parseRunFile(bytes);
@@ -310,7 +442,7 @@ std::variant<PupilRun, RefusedFile> readRunFile(const FolderEntry& entry)
         return run;
     } catch (const std::bad_alloc&) {
         // The one failure that can throw here; it ends this file only.
-        return RefusedFile{failureText(ENOMEM)};
+        return RefusedFile{readFailureText(ENOMEM)};
     }
 }
 

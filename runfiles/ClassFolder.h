@@ -14,7 +14,8 @@
 
 namespace mokupita {
 
-// One *.csv file of a class folder, before it is read.
+// One *.csv file of a class folder, before it is read, or something beside
+// them that is not read (skippedBecause).
 struct FolderEntry {
     std::filesystem::path path;
     std::string shownName;  // "name" or "folder/name", without ".csv"
@@ -25,6 +26,11 @@ struct FolderEntry {
     // cannot be opened, "folder/" its shown name; a file gone before its size
     // was read): readRunFile refuses it with this reason.
     std::string listingError;
+    // Set for what is listed only to be named, never read: a file whose name
+    // is not a run's (notes.txt, a spreadsheet's own file) and a folder two
+    // levels down ("folder/deeper/" its shown name). readRunFile hands it
+    // back as skipped, with this reason.
+    std::string skippedBecause;
     friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
 };
 
@@ -33,9 +39,11 @@ struct FolderEntry {
 // *.csv leaves them out (a USB stick written by a Mac holds a "._name.csv"
 // of its own beside every file). A name that is not UTF-8 is shown with its
 // bad bytes replaced by U+FFFD; its path keeps the real bytes. What cannot
-// be listed is still named (listingError). A folder linked to twice (or to
-// itself) is listed once; nothing is followed deeper than one level, so
-// links in a loop end there.
+// be listed is still named (listingError), and so is what is left unread
+// (skippedBecause): every other name, and each folder two levels down that
+// is not one of the folders listed. A folder linked to twice (or to itself)
+// is listed once; nothing is followed deeper than one level, so links in a
+// loop end there.
 std::vector<FolderEntry> listClassFolder(const std::filesystem::path& folder);
 
 // A file named by itself (dropped or chosen alone, not a folder): found by
@@ -55,10 +63,17 @@ FolderChanges compareListings(const std::vector<FolderEntry>& before, const std:
 // The largest file read: a drill's file of 500 problems is about 13 KB.
 inline constexpr std::uintmax_t kLargestRunFile = 1024 * 1024;
 
+// The words of a failure the system gives for a file read, or for a folder
+// listed (`shown` its name): what happened, then what the teacher can do.
+// Every error a listing or a read meets has words of its own; any other is
+// told by its number.
+std::string readFailureText(int error);
+std::string folderFailureText(const std::string& shown, int error);
+
 // One file read as a run, or refused with its reason. Never throws: a file
 // gone, unreadable, too large (refused from its size, and never more than
 // kLargestRunFile + 1 bytes read), not a plain file, empty or damaged is a
-// RefusedFile.
+// RefusedFile; an entry listed as skipped is handed back skipped, unopened.
 std::variant<PupilRun, RefusedFile> readRunFile(const FolderEntry& entry);
 
 }  // namespace mokupita

@@ -12,6 +12,7 @@
 #include "drill/Drill.h"
 #include "results/ResultsFileWords.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -22,19 +23,28 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
-std::string lineText(int line)
+// What the teacher can do about a damaged file: the run itself is gone
+// once the drill is closed, so its file is saved again if it can be, or put
+// back as it was before it was changed.
+const std::string kSaveAgain = "ドリルでもう一度保存するか、書き換える前のファイルに戻してください。";
+// Most damage that is not a cut comes from a program that changed the file.
+const std::string kChanged = "ファイルが壊れているか、ドリルのあとで書き換えられています。";
+
+// A reason says what is wrong first, then what to do, and last the line,
+// for whoever looks into the file.
+RefusedFile refusedAt(int line, const std::string& what, const std::string& todo = kChanged + kSaveAgain)
 {
-    return std::to_string(line) + "行目：";
+    return RefusedFile{what + "。" + todo + "（" + std::to_string(line) + " 行目）"};
 }
 
-RefusedFile refusedAt(int line, const std::string& what)
-{
-    return RefusedFile{lineText(line) + what};
-}
-
+// A field of the file as a reason quotes it: only short printable ASCII,
+// since anything else is in the file's own encoding (CP932 or UTF-8) or
+// damaged, and a reason is UTF-8; nothing for the rest.
 std::string quoted(std::string_view text)
 {
-    return "「" + std::string(text) + "」";
+    const bool shown = !text.empty() && text.size() <= 12
+                       && std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+    return shown ? "「" + std::string(text) + "」" : std::string();
 }
 
 // The next line and what follows it; LF or CR LF end a line, and the last
@@ -124,9 +134,9 @@ bool takeNumberToEnd(std::string_view text, std::int32_t& value)
     return takeNumber(text, value) && text.empty();
 }
 
-const std::string kSummaryForm = "「\"もんだい数：（数） せいかい数：（数）\"」の形ではありません";
-const std::string kLineForm = "「\"番号\",\"○または×\",\"問題\"」の形ではありません";
-const std::string kProblemForm = "問題が「23÷5=4 あまり 3」のような形ではありません";
+const std::string kSummaryForm = "最初の行の「もんだい数」と「せいかい数」が読めません";
+const std::string kLineForm = "問題の行が、番号、○か×、問題と答えの 3 つの欄の形になっていません";
+const std::string kProblemForm = "問題と答えの欄が「23÷5=4 あまり 3」のような形になっていません";
 
 // The counts of the first line, and which words the file is written in.
 std::variant<SavedRun, RefusedFile> readSummary(std::string_view line, const ResultsFileWords*& words)
@@ -138,7 +148,8 @@ std::variant<SavedRun, RefusedFile> readSummary(std::string_view line, const Res
     else if (head.substr(0, kUtf8FileWords.problemsCount.size()) == kUtf8FileWords.problemsCount)
         words = &kUtf8FileWords;
     else
-        return RefusedFile{"ドリルで保存したファイルではありません（1行目が「もんだい数：」で始まっていません）"};
+        return refusedAt(1, "ドリルの記録ではありません（最初の行が「もんだい数：」で始まっていません）",
+                         "ほかの CSV ファイルなら、このフォルダーの外に移してください。");
     std::string_view field;
     if (!splitFields(line, &field, 1))
         return refusedAt(1, kSummaryForm);
@@ -148,11 +159,12 @@ std::variant<SavedRun, RefusedFile> readSummary(std::string_view line, const Res
         || !takeNumberToEnd(field, run.rightCount))
         return refusedAt(1, kSummaryForm);
     if (run.answeredCount < 0 || run.answeredCount > Drill::kMaxProblems)
-        return refusedAt(1, "もんだい数は0から" + std::to_string(Drill::kMaxProblems) + "のはずですが、"
-                                + std::to_string(run.answeredCount) + "です");
+        return refusedAt(1, "最初の行のもんだい数が " + std::to_string(run.answeredCount)
+                                + " です（ドリルの記録は 0 から " + std::to_string(Drill::kMaxProblems)
+                                + " 問です）");
     if (run.rightCount < 0 || run.rightCount > run.answeredCount)
-        return refusedAt(1, "せいかい数は0から" + std::to_string(run.answeredCount) + "（もんだい数）のはずですが、"
-                                + std::to_string(run.rightCount) + "です");
+        return refusedAt(1, "最初の行のせいかい数が " + std::to_string(run.rightCount) + " です（0 から もんだい数の "
+                                + std::to_string(run.answeredCount) + " までのはずです）");
     return run;
 }
 
@@ -245,10 +257,10 @@ std::optional<RefusedFile> readProblemFields(std::string_view line, int lineNumb
     if (!splitFields(line, fields, 3))
         return refusedAt(lineNumber, kLineForm);
     if (!takeNumberToEnd(fields[0], f.number))
-        return refusedAt(lineNumber, "番号" + quoted(fields[0]) + "が数ではありません");
+        return refusedAt(lineNumber, "問題の番号" + quoted(fields[0]) + "が数になっていません");
     f.markedRight = fields[1] == words.rightMark;
     if (!f.markedRight && fields[1] != words.wrongMark)
-        return refusedAt(lineNumber, "2つ目の欄が「○」でも「×」でもありません");
+        return refusedAt(lineNumber, "2 つ目の欄が「○」でも「×」でもありません");
     std::string_view text = fields[2];
     if (!takeNumber(text, f.dividend) || !takeWord(text, words.divide) || !takeNumber(text, f.divisor)
         || !takeWord(text, "=") || !takeNumber(text, f.quotient) || !takeWord(text, words.remainder)
@@ -263,23 +275,28 @@ std::optional<RefusedFile> checkProblem(const ProblemFields& f, int lineNumber, 
                                         SavedProblem& problem)
 {
     if (f.number != expected)
-        return refusedAt(lineNumber, "番号は" + std::to_string(expected) + "のはずですが、" + std::to_string(f.number)
-                                         + "です（番号は1から順に並びます）");
+        return refusedAt(lineNumber,
+                         "問題の番号が " + std::to_string(f.number) + " です（ここは " + std::to_string(expected)
+                             + " のはずです。番号は 1 から順に並びます）",
+                         "問題の行が抜けたか、並べ替えられています。" + kSaveAgain);
     if (f.number > Drill::kMaxProblems)
-        return refusedAt(lineNumber, "問題は" + std::to_string(Drill::kMaxProblems) + "問までのはずですが、"
-                                         + std::to_string(Drill::kMaxProblems + 1) + "問目があります");
+        return refusedAt(lineNumber, "問題が " + std::to_string(Drill::kMaxProblems + 1)
+                                         + " 問目まであります（ドリルの記録は " + std::to_string(Drill::kMaxProblems)
+                                         + " 問までです）");
     if (f.divisor < 1 || f.divisor > 9)
-        return refusedAt(lineNumber, "割る数は1から9のはずですが、" + std::to_string(f.divisor) + "です");
+        return refusedAt(lineNumber,
+                         "割る数が " + std::to_string(f.divisor) + " です（ドリルの割る数は 1 から 9 です）");
     // The drill draws the quotient from 1 to 9 and the remainder below the
     // divisor, so the dividend lies between the divisor and ten times it.
     if (f.dividend < f.divisor || f.dividend > 10 * f.divisor - 1)
-        return refusedAt(lineNumber, "割る数が" + std::to_string(f.divisor) + "のとき、割られる数は"
-                                         + std::to_string(f.divisor) + "から" + std::to_string(10 * f.divisor - 1)
-                                         + "のはずですが、" + std::to_string(f.dividend) + "です");
+        return refusedAt(lineNumber, "割られる数が " + std::to_string(f.dividend) + " です（割る数が "
+                                         + std::to_string(f.divisor) + " のとき、ドリルの割られる数は "
+                                         + std::to_string(f.divisor) + " から " + std::to_string(10 * f.divisor - 1)
+                                         + " です）");
     // The quotient is stored first and the remainder only after it, so a
     // remainder without a quotient is something the drill never writes.
     if (f.quotient == -1 && f.remainder != -1)
-        return refusedAt(lineNumber, "答えの商がない（-1）のに、余りが" + std::to_string(f.remainder) + "です");
+        return refusedAt(lineNumber, "答えの商がない（-1）のに、あまりが " + std::to_string(f.remainder) + " です");
     problem.number = static_cast<std::int16_t>(f.number);
     problem.divisor = static_cast<std::int8_t>(f.divisor);
     problem.dividend = static_cast<std::int16_t>(f.dividend);
@@ -288,8 +305,8 @@ std::optional<RefusedFile> checkProblem(const ProblemFields& f, int lineNumber, 
     problem.right = f.markedRight;
     const bool answerRight = f.quotient == problem.quotient() && f.remainder == problem.remainder();
     if (answerRight != f.markedRight)
-        return refusedAt(lineNumber, answerRight ? "答えが合っているので「○」のはずですが、「×」です"
-                                                 : "答えが違うので「×」のはずですが、「○」です");
+        return refusedAt(lineNumber, answerRight ? "答えが合っているのに「×」がついています"
+                                                 : "答えが違うのに「○」がついています");
     return std::nullopt;
 }
 
@@ -298,11 +315,13 @@ std::optional<RefusedFile> checkProblem(const ProblemFields& f, int lineNumber, 
 std::variant<SavedRun, RefusedFile> parseRunFile(std::string_view bytes)
 {
     if (bytes.empty())
-        return RefusedFile{"空のファイルです"};
+        return RefusedFile{"ファイルが空です（保存の途中で止まったか、中身が消されました）。" + kSaveAgain};
     // No text file holds a zero byte; a picture, a spreadsheet's own file or
     // a UTF-16 text does.
     if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr)
-        return RefusedFile{"ドリルで保存したファイルではありません（文字のファイルではありません）"};
+        return RefusedFile{
+            "ドリルの記録ではありません（文字のファイルではなく、画像や表計算ソフトのファイルなどです）。"
+            "表計算ソフトで開いて保存したものなら、「CSV」の形式で保存し直してください。"};
     const bool byteOrderMark = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
     if (byteOrderMark)
         bytes.remove_prefix(kByteOrderMark.size());
@@ -313,7 +332,7 @@ std::variant<SavedRun, RefusedFile> parseRunFile(std::string_view bytes)
     if (auto* refused = std::get_if<RefusedFile>(&summary))
         return *refused;
     if (byteOrderMark && words != &kUtf8FileWords)
-        return RefusedFile{"1行目：UTF-8の印（BOM）があるのに、シフトJISで書かれています"};
+        return refusedAt(1, "文字の書き方が合いません（UTF-8 の印があるのに、シフト JIS で書かれています）");
     SavedRun run = std::move(std::get<SavedRun>(summary));
     // The first line says how many lines follow: room for exactly those.
     run.problems.reserve(static_cast<std::size_t>(run.answeredCount));
@@ -326,7 +345,7 @@ std::variant<SavedRun, RefusedFile> parseRunFile(std::string_view bytes)
             LineReader rest = lines;
             while (!rest.atEnd())
                 if (!isBlank(rest.next()))
-                    return refusedAt(lines.number(), "空の行です（問題の行の間に空の行はありません）");
+                    return refusedAt(lines.number(), "問題の行の間に空の行があります");
             break;
         }
         const std::int32_t expected = static_cast<std::int32_t>(run.problems.size()) + 1;
@@ -341,12 +360,17 @@ std::variant<SavedRun, RefusedFile> parseRunFile(std::string_view bytes)
         marksRight += problem.right ? 1 : 0;
     }
     const auto lineCount = static_cast<std::int32_t>(run.problems.size());
-    if (lineCount != run.answeredCount)
-        return refusedAt(1, "もんだい数が" + std::to_string(run.answeredCount) + "ですが、問題の行は"
-                                + std::to_string(lineCount) + "行です");
+    if (lineCount < run.answeredCount)
+        return refusedAt(1,
+                         "問題の行が足りません（もんだい数は " + std::to_string(run.answeredCount) + "、問題の行は "
+                             + std::to_string(lineCount) + " 行です）",
+                         "ファイルの終わりが欠けています。" + kSaveAgain);
+    if (lineCount > run.answeredCount)
+        return refusedAt(1, "問題の行が多すぎます（もんだい数は " + std::to_string(run.answeredCount)
+                                + "、問題の行は " + std::to_string(lineCount) + " 行です）");
     if (marksRight != run.rightCount)
-        return refusedAt(1, "せいかい数が" + std::to_string(run.rightCount) + "ですが、「○」の行は"
-                                + std::to_string(marksRight) + "行です");
+        return refusedAt(1, "せいかい数と「○」の数が合いません（せいかい数は " + std::to_string(run.rightCount)
+                                + "、「○」の行は " + std::to_string(marksRight) + " 行です）");
     return run;
 }
 

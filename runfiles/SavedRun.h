@@ -43,10 +43,13 @@ inline std::optional<float> rightAnswerRate(const SavedRun& run)
     return rightAnswerRate(run.rightCount, run.answeredCount);
 }
 
-// Why a file was not read, in the teacher's words (Japanese), naming the line
-// and what was expected there where there is one.
+// Why a file was not read, in the teacher's words (Japanese): what is wrong,
+// what to do, and last the line where there is one.
 struct RefusedFile {
     std::string reason;
+    // Not read at all, by the folder's rules (not a run's name, too deep),
+    // as against a file that was read and is not a run.
+    bool skipped = false;
 };
 
 }  // namespace mokupita

@@ -42,6 +42,7 @@ ClassRecords::ClassRecords(QObject* parent)
       m_runs(new ClassTableModel(this)),
       m_hard(new HardProblemsModel(this)),
       m_refused(new RefusedFilesModel(this)),
+      m_skipped(new RefusedFilesModel(this)),
       m_missing(new QStringListModel(this))
 {
 }
@@ -88,7 +89,8 @@ void ClassRecords::takeLook(FolderLook& look, bool fresh)
         } else {
             runsChanged |= m_files.erase(read.entry.path) > 0;
             const auto& refused = std::get<RefusedFile>(read.outcome);
-            m_refusedFiles[read.entry.path] = {pathText(read.entry.path), QString::fromStdString(refused.reason)};
+            m_refusedFiles[read.entry.path] = {pathText(read.entry.path), QString::fromStdString(refused.reason),
+                                               refused.skipped};
             refusedChanged = true;
         }
     }
@@ -97,9 +99,16 @@ void ClassRecords::takeLook(FolderLook& look, bool fresh)
         const bool oneFolder = m_opened.size() == 1 && QFileInfo(m_opened.constFirst()).isDir();
         const QDir folder(oneFolder ? m_opened.constFirst() : QString());
         QList<RefusedFilesModel::Refusal> rows;
-        for (const auto& [path, refused] : m_refusedFiles)
-            rows.push_back({oneFolder ? folder.relativeFilePath(refused.first) : refused.first, refused.second});
+        QList<RefusedFilesModel::Refusal> skippedRows;
+        for (const auto& [path, refused] : m_refusedFiles) {
+            QString file = oneFolder ? folder.relativeFilePath(refused.file) : refused.file;
+            // The folder opened, when it cannot be listed, by its own name.
+            if (file.isEmpty() || file == u'.')
+                file = folder.dirName();
+            (refused.skipped ? skippedRows : rows).push_back({file, refused.reason});
+        }
         m_refused->setRefusals(rows);
+        m_skipped->setRefusals(skippedRows);
         emit this->refusedChanged();
     }
     if (runsChanged || fresh) {

@@ -73,6 +73,9 @@ public:
     ClassTableModel* runs() const { return m_runs; }
     HardProblemsModel* hardProblems() const { return m_hard; }
     RefusedFilesModel* refused() const { return m_refused; }
+    // What the folder holds that is not read at all (other names, folders
+    // too deep), apart from the files refused.
+    RefusedFilesModel* skipped() const { return m_skipped; }
     QStringListModel* missing() const { return m_missing; }
 
     // Of the period shown: the class's answers to each divisor, the hard
@@ -117,7 +120,12 @@ private:
     void workOutPeriod();
 
     std::map<std::filesystem::path, RecordedFile> m_files;
-    std::map<std::filesystem::path, std::pair<QString, QString>> m_refusedFiles;  // file, reason
+    struct NotRead {
+        QString file;
+        QString reason;
+        bool skipped = false;
+    };
+    std::map<std::filesystem::path, NotRead> m_refusedFiles;
     QStringList m_opened;
     QDate m_day;
     // Worked out at every change.
@@ -133,6 +141,7 @@ private:
     ClassTableModel* m_runs;
     HardProblemsModel* m_hard;
     RefusedFilesModel* m_refused;
+    RefusedFilesModel* m_skipped;
     QStringListModel* m_missing;
 };
 

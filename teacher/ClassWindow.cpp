@@ -145,7 +145,9 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
       m_chartPlace(new QLabel(TeacherWords::kNoChartText, this)),
       m_hardRule(new QLabel(TeacherWords::kHardRuleText.arg(ClassRecords::kLeastMet), this)),
       m_hard(tableView(m_records->hardProblems(), "missedTable", TeacherWords::kMissedReadAs, this)),
-      m_refused(tableView(m_records->refused(), "refusedTable", TeacherWords::kRefusedReadAs, this))
+      m_refused(tableView(m_records->refused(), "refusedTable", TeacherWords::kRefusedReadAs, this)),
+      m_skipped(tableView(m_records->skipped(), "skippedTable", TeacherWords::kSkippedReadAs, this)),
+      m_folderNote(new QLabel(TeacherWords::kFolderNoteText, this))
 {
     setObjectName(QStringLiteral("classWindow"));
     setWindowTitle(TeacherWords::kClassWindowTitle);
@@ -230,6 +232,12 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(caption(TeacherWords::kTableCaption, "tableCaption", m_table, left));
+    m_folderNote->setObjectName(QStringLiteral("folderNote"));
+    m_folderNote->setWordWrap(true);
+    m_folderNote->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_folderNote->setMargin(8);
+    m_folderNote->hide();
+    leftLayout->addWidget(m_folderNote);
     leftLayout->addWidget(m_table, 1);
     m_missingCaption = caption(TeacherWords::kMissingCaption, "missingCaption", m_missing, left);
     leftLayout->addWidget(m_missingCaption);
@@ -259,6 +267,14 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     layout->addWidget(split, 1);
     layout->addWidget(m_refusedLabel);
     layout->addWidget(m_refused);
+    // Only when there is something left unread: most folders have nothing.
+    m_skippedLabel = caption(TeacherWords::kSkippedCaption, "skippedCaption", m_skipped, this);
+    m_skipped->setMaximumHeight(90);
+    m_skipped->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_skippedLabel->hide();
+    m_skipped->hide();
+    layout->addWidget(m_skippedLabel);
+    layout->addWidget(m_skipped);
 
     setTabOrder(m_open, m_print);
     setTabOrder(m_print, m_save);
@@ -269,6 +285,7 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     setTabOrder(m_table, m_missing);
     setTabOrder(m_missing, m_hard);
     setTabOrder(m_hard, m_refused);
+    setTabOrder(m_refused, m_skipped);
 
     connect(m_open, &QPushButton::clicked, this, &ClassWindow::chooseFolder);
     connect(m_print, &QPushButton::clicked, this, &ClassWindow::print);
@@ -280,6 +297,7 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     connect(m_folder, &WatchedFolder::looked, this, &ClassWindow::showLook);
     connect(m_records, &ClassRecords::daysChanged, this, &ClassWindow::fillLessonChooser);
     connect(m_records, &ClassRecords::figuresChanged, this, &ClassWindow::showFigures);
+    connect(m_records, &ClassRecords::refusedChanged, this, &ClassWindow::showFolderNote);
     showFigures();
     resize(1000, 640);
 }
@@ -342,6 +360,8 @@ void ClassWindow::openPaths(const QStringList& paths)
     else
         m_progress->show();
     m_records->setOpened(paths);
+    m_looked = false;
+    showFolderNote();
     m_folder->open(paths);
 }
 
@@ -370,7 +390,9 @@ void ClassWindow::showLook(FolderLook& look, bool fresh)
     } else if (look.read.empty() && look.gone.empty()) {
         return;
     }
+    m_looked = true;
     m_records->takeLook(look, fresh);
+    showFolderNote();
     emit shown();
 }
 
@@ -395,6 +417,21 @@ void ClassWindow::showFigures()
     m_hardRule->setText(rule);
     m_hard->resizeColumnsToContents();
     m_refused->resizeColumnToContents(RefusedFilesModel::FileColumn);
+}
+
+void ClassWindow::showFolderNote()
+{
+    // Said only of what was read whole: a file refused is a run that was
+    // there, and the list below says why it was not read.
+    const bool noted = m_looked && !m_records->hasRuns() && m_records->refused()->rowCount() == 0;
+    m_folderNote->setVisible(noted);
+    // Heard with the empty table, which Tab reaches; the note itself is not.
+    m_table->setAccessibleDescription(noted ? m_folderNote->text() : QString());
+    const bool anySkipped = m_records->skipped()->rowCount() > 0;
+    m_skippedLabel->setVisible(anySkipped);
+    m_skipped->setVisible(anySkipped);
+    if (anySkipped)
+        m_skipped->resizeColumnToContents(RefusedFilesModel::FileColumn);
 }
 
 void ClassWindow::showChart()

@@ -87,6 +87,9 @@ public:
     QTableView* hardProblems() const { return m_hard; }
     QLabel* hardRule() const { return m_hardRule; }
     QTableView* refused() const { return m_refused; }
+    QTableView* skipped() const { return m_skipped; }
+    // In the table's place while what was opened holds no run.
+    QLabel* folderNote() const { return m_folderNote; }
     QListView* missing() const { return m_missing; }
     QLabel* savedCount() const { return m_savedCount; }
     QComboBox* lessonChooser() const { return m_lessonChooser; }
@@ -107,6 +110,7 @@ private:
     void fillSortChooser();
     void fillLessonChooser();
     void showFigures();
+    void showFolderNote();
     void showChart();
     void openRow(const QModelIndex& sortedIndex);
     void print();
@@ -140,6 +144,11 @@ private:
     QTableView* m_hard;
     QLabel* m_refusedLabel;
     QTableView* m_refused;
+    QLabel* m_skippedLabel;
+    QTableView* m_skipped;
+    QLabel* m_folderNote;
+    // A first look at what was opened has come.
+    bool m_looked = false;
     QTimer m_progressDelay;
 };
 

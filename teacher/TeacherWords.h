@@ -174,6 +174,19 @@ struct TeacherWords {
     static inline const QString kCsvLostCharactersText = QStringLiteral(
         "CSV ファイル（シフトJIS）にない文字のある名前は、その文字を「?」にして保存しました：%1\n"
         "名前をそのまま残すには、ファイルの種類で「Excel ファイル (*.xlsx)」を選んで保存してください。");
+
+    // What the folder holds besides runs: the note in the table's place when
+    // it holds none (where the drill saves them, and what to do), and the
+    // list of what is left unread on purpose, apart from the files that
+    // could not be read.
+    static inline const QString kFolderNoteText = QStringLiteral(
+        "このフォルダーにはドリルの記録がありません。\n"
+        "ドリルの記録は、児童がドリルの「ほぞん」で選んだフォルダーに、名前が「.csv」で終わるファイルとして保存されます。"
+        "はじめに選ばれているのは、ドリルを起動したフォルダー（メニューから起動したときは、児童のホームフォルダー）です。"
+        "このフォルダーとその 1 段下のフォルダーにある記録を読むので、児童にここへ保存させるか、記録のあるフォルダーを"
+        "開いてください。");
+    static inline const QString kSkippedCaption = QStringLiteral("読まなかったファイル(&U)");
+    static inline const QString kSkippedReadAs = QStringLiteral("読まなかったファイル");
 };
 
 }  // namespace mokupita

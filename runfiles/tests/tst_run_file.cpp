@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the drill's file: every form a teacher may hand over gives the run
-// the drill played, and a file that is not a whole run is refused with the
-// line and what was expected there.
+// the drill played, and a file that is not a whole run is refused with what
+// is wrong, what the teacher can do, and the line.
 #include "SavedForms.h"
 #include "results/Cp932.h"
 #include "runfiles/RunFileParser.h"
@@ -109,56 +109,96 @@ void TestRunFile::refused_data()
 {
     QTest::addColumn<std::string>("bytes");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("empty") << std::string() << QStringLiteral("空のファイルです");
+    QTest::newRow("empty")
+        << std::string()
+        << QStringLiteral(
+               "ファイルが空です（保存の途中で止まったか、中身が消されました）。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。");
     QTest::newRow("binary (a PNG's first bytes)")
         << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-        << QStringLiteral("ドリルで保存したファイルではありません（文字のファイルではありません）");
+        << QStringLiteral(
+               "ドリルの記録ではありません（文字のファイルではなく、画像や表計算ソフトのファイルなどです）。表計算ソフトで開いて保存したものなら、「CSV」の形式で保存し直してください。");
     QTest::newRow("another CSV")
         << std::string("name,score\r\ntaro,3\r\n")
-        << QStringLiteral("ドリルで保存したファイルではありません（1行目が「もんだい数：」で始まっていません）");
+        << QStringLiteral(
+               "ドリルの記録ではありません（最初の行が「もんだい数：」で始まっていません）。ほかの CSV ファイルなら、このフォルダーの外に移してください。（1 行目）");
     QTest::newRow("summary without its counts")
         << twoAnswersWith(0, "\"もんだい数：2\"")
-        << QStringLiteral("1行目：「\"もんだい数：（数） せいかい数：（数）\"」の形ではありません");
-    QTest::newRow("line cut short") << twoAnswersWith(2, "\"2\",\"×\",\"17÷3=4 あま")
-                                    << QStringLiteral("3行目：「\"番号\",\"○または×\",\"問題\"」の形ではありません");
-    QTest::newRow("problem cut short") << twoAnswersWith(2, "\"2\",\"×\",\"17÷3=4 あま\"")
-                                       << QStringLiteral("3行目：問題が「23÷5=4 あまり 3」のような形ではありません");
-    QTest::newRow("a field missing") << twoAnswersWith(2, "\"2\",\"17÷3=4 あまり 2\"")
-                                     << QStringLiteral("3行目：「\"番号\",\"○または×\",\"問題\"」の形ではありません");
+        << QStringLiteral(
+               "最初の行の「もんだい数」と「せいかい数」が読めません。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（1 行目）");
+    QTest::newRow("line cut short")
+        << twoAnswersWith(2, "\"2\",\"×\",\"17÷3=4 あま")
+        << QStringLiteral(
+               "問題の行が、番号、○か×、問題と答えの 3 つの欄の形になっていません。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
+    QTest::newRow("problem cut short")
+        << twoAnswersWith(2, "\"2\",\"×\",\"17÷3=4 あま\"")
+        << QStringLiteral(
+               "問題と答えの欄が「23÷5=4 あまり 3」のような形になっていません。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
+    QTest::newRow("a field missing")
+        << twoAnswersWith(2, "\"2\",\"17÷3=4 あまり 2\"")
+        << QStringLiteral(
+               "問題の行が、番号、○か×、問題と答えの 3 つの欄の形になっていません。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
     QTest::newRow("numbers out of order")
         << twoAnswersWith(2, "\"3\",\"×\",\"17÷3=4 あまり 2\"")
-        << QStringLiteral("3行目：番号は2のはずですが、3です（番号は1から順に並びます）");
-    QTest::newRow("not a mark") << twoAnswersWith(2, "\"2\",\"△\",\"17÷3=4 あまり 2\"")
-                                << QStringLiteral("3行目：2つ目の欄が「○」でも「×」でもありません");
-    QTest::newRow("divisor 0") << twoAnswersWith(2, "\"2\",\"×\",\"17÷0=4 あまり 2\"")
-                               << QStringLiteral("3行目：割る数は1から9のはずですが、0です");
-    QTest::newRow("divisor 10") << twoAnswersWith(2, "\"2\",\"×\",\"55÷10=5 あまり 5\"")
-                                << QStringLiteral("3行目：割る数は1から9のはずですが、10です");
+        << QStringLiteral(
+               "問題の番号が 3 です（ここは 2 のはずです。番号は 1 から順に並びます）。問題の行が抜けたか、並べ替えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
+    QTest::newRow("not a mark")
+        << twoAnswersWith(2, "\"2\",\"△\",\"17÷3=4 あまり 2\"")
+        << QStringLiteral(
+               "2 つ目の欄が「○」でも「×」でもありません。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
+    QTest::newRow("divisor 0")
+        << twoAnswersWith(2, "\"2\",\"×\",\"17÷0=4 あまり 2\"")
+        << QStringLiteral(
+               "割る数が 0 です（ドリルの割る数は 1 から 9 です）。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
+    QTest::newRow("divisor 10")
+        << twoAnswersWith(2, "\"2\",\"×\",\"55÷10=5 あまり 5\"")
+        << QStringLiteral(
+               "割る数が 10 です（ドリルの割る数は 1 から 9 です）。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
     QTest::newRow("dividend beyond the drill's")
         << twoAnswersWith(2, "\"2\",\"×\",\"90÷9=4 あまり 2\"")
-        << QStringLiteral("3行目：割る数が9のとき、割られる数は9から89のはずですが、90です");
+        << QStringLiteral(
+               "割られる数が 90 です（割る数が 9 のとき、ドリルの割られる数は 9 から 89 です）。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
     QTest::newRow("right answer marked wrong")
         << twoAnswersWith(2, "\"2\",\"×\",\"17÷3=5 あまり 2\"")
-        << QStringLiteral("3行目：答えが合っているので「○」のはずですが、「×」です");
-    QTest::newRow("wrong answer marked right") << twoAnswersWith(2, "\"2\",\"○\",\"17÷3=4 あまり 2\"")
-                                               << QStringLiteral("3行目：答えが違うので「×」のはずですが、「○」です");
-    QTest::newRow("remainder without a quotient") << twoAnswersWith(2, "\"2\",\"×\",\"17÷3=-1 あまり 2\"")
-                                                  << QStringLiteral("3行目：答えの商がない（-1）のに、余りが2です");
-    QTest::newRow("a line more than counted") << twoAnswersWith(3, "\"3\",\"×\",\"17÷3=4 あまり 1\"")
-                                              << QStringLiteral("1行目：もんだい数が2ですが、問題の行は3行です");
+        << QStringLiteral(
+               "答えが合っているのに「×」がついています。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
+    QTest::newRow("wrong answer marked right")
+        << twoAnswersWith(2, "\"2\",\"○\",\"17÷3=4 あまり 2\"")
+        << QStringLiteral(
+               "答えが違うのに「○」がついています。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
+    QTest::newRow("remainder without a quotient")
+        << twoAnswersWith(2, "\"2\",\"×\",\"17÷3=-1 あまり 2\"")
+        << QStringLiteral(
+               "答えの商がない（-1）のに、あまりが 2 です。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
+    QTest::newRow("a line more than counted")
+        << twoAnswersWith(3, "\"3\",\"×\",\"17÷3=4 あまり 1\"")
+        << QStringLiteral(
+               "問題の行が多すぎます（もんだい数は 2、問題の行は 3 行です）。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（1 行目）");
     QTest::newRow("a line fewer than counted (a file cut short)")
         << twoAnswersWith(0, "\"もんだい数：3 せいかい数：1\"")
-        << QStringLiteral("1行目：もんだい数が3ですが、問題の行は2行です");
+        << QStringLiteral(
+               "問題の行が足りません（もんだい数は 3、問題の行は 2 行です）。ファイルの終わりが欠けています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（1 行目）");
     QTest::newRow("a right count the marks do not have")
         << twoAnswersWith(0, "\"もんだい数：2 せいかい数：2\"")
-        << QStringLiteral("1行目：せいかい数が2ですが、「○」の行は1行です");
+        << QStringLiteral(
+               "せいかい数と「○」の数が合いません（せいかい数は 2、「○」の行は 1 行です）。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（1 行目）");
     QTest::newRow("an empty line between problems")
-        << twoAnswersWith(1, "") << QStringLiteral("2行目：空の行です（問題の行の間に空の行はありません）");
-    QTest::newRow("a number with a leading zero") << twoAnswersWith(2, "\"02\",\"×\",\"17÷3=4 あまり 2\"")
-                                                  << QStringLiteral("3行目：番号「02」が数ではありません");
+        << twoAnswersWith(1, "")
+        << QStringLiteral(
+               "問題の行の間に空の行があります。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（2 行目）");
+    QTest::newRow("a number with a leading zero")
+        << twoAnswersWith(2, "\"02\",\"×\",\"17÷3=4 あまり 2\"")
+        << QStringLiteral(
+               "問題の番号「02」が数になっていません。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
+    // The field in the file's own encoding is not quoted into the reason.
+    QTest::newRow("a number in full-width digits")
+        << twoAnswersWith(2, "\"２\",\"×\",\"17÷3=4 あまり 2\"")
+        << QStringLiteral(
+               "問題の番号が数になっていません。ファイルが壊れているか、ドリルのあとで書き換えられています。"
+               "ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（3 行目）");
     QTest::newRow("byte order mark on a CP932 file")
         << "\xef\xbb\xbf" + twoAnswersWith(9, "")
-        << QStringLiteral("1行目：UTF-8の印（BOM）があるのに、シフトJISで書かれています");
+        << QStringLiteral(
+               "文字の書き方が合いません（UTF-8 の印があるのに、シフト JIS で書かれています）。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（1 行目）");
 }
 
 void TestRunFile::refused()
@@ -178,8 +218,10 @@ void TestRunFile::fullRunAndOneMore()
     QVERIFY2(std::holds_alternative<SavedRun>(full), qPrintable(reasonOf(full)));
     QCOMPARE(std::get<SavedRun>(full).problems.size(), std::size_t(500));
     text += "\"501\",\"×\",\"1÷1=-1 あまり -1\"\r\n";
-    QCOMPARE(reasonOf(parseRunFile(utf8ToCp932(text))),
-             QStringLiteral("502行目：問題は500問までのはずですが、501問目があります"));
+    QCOMPARE(
+        reasonOf(parseRunFile(utf8ToCp932(text))),
+        QStringLiteral(
+            "問題が 501 問目まであります（ドリルの記録は 500 問までです）。ファイルが壊れているか、ドリルのあとで書き換えられています。ドリルでもう一度保存するか、書き換える前のファイルに戻してください。（502 行目）"));
 }
 
 QTEST_APPLESS_MAIN(TestRunFile)

@@ -18,6 +18,7 @@
 #include "teacher/RefusedFilesModel.h"
 #include "teacher/TeacherWords.h"
 #include "tests/support/ClassFolderMaker.h"
+#include "tests/support/FileSystemLimits.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
@@ -228,6 +229,9 @@ private slots:
     void aPeriodShownBeforeFollowsAChange();
     void savedTableTextKeepsThePoint_data();
     void savedTableTextKeepsThePoint();
+    void skippedApartFromRefused();
+    void lockedFolderByItsOwnName_data();
+    void lockedFolderByItsOwnName();
 
 private:
     struct Year {
@@ -925,6 +929,93 @@ void TestClassRecords::aPeriodShownBeforeFollowsAChange()
     fresh.showDay(asked);
     QCOMPARE(periodTexts(records), periodTexts(fresh));
     QVERIFY(periodTexts(records) != before);
+}
+
+// What is left unread on purpose is listed apart from the files that could
+// not be read, each where it is in the folder, and goes when it goes.
+void TestClassRecords::skippedApartFromRefused()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    saveAnswers(folder.path(), QStringLiteral("あおき"), 3, 2, at(QDate(2026, 6, 2)));
+    saveAnswers(folder.path(), QStringLiteral("1組/いとう"), 3, 2, at(QDate(2026, 6, 2)));
+    saveAnswers(folder.path(), QStringLiteral("1組/前/うえの"), 3, 2, at(QDate(2026, 6, 2)));
+    QFile damaged(folder.path() + QStringLiteral("/かとう.csv"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a run\r\n");
+    damaged.close();
+    QFile book(folder.path() + QStringLiteral("/成績.xlsx"));
+    QVERIFY(book.open(QIODevice::WriteOnly));
+    book.close();
+    ClassRecords records;
+    QSignalSpy changed(&records, &ClassRecords::refusedChanged);
+    FolderLooker looker(records, folder.path());
+    looker.look();
+    QCOMPARE(records.pupils()->rowCount(), 2);
+    QCOMPARE(records.refused()->rowCount(), 1);
+    QCOMPARE(cell(records.refused(), 0, RefusedFilesModel::FileColumn), QStringLiteral("かとう.csv"));
+    QCOMPARE(records.skipped()->rowCount(), 2);
+    QCOMPARE(cell(records.skipped(), 0, RefusedFilesModel::FileColumn), QStringLiteral("1組/前"));
+    QCOMPARE(cell(records.skipped(), 0, RefusedFilesModel::ReasonColumn),
+             QStringLiteral(
+                 "フォルダーの中のフォルダーなので、中を読みません（読むのは、開いたフォルダーとその 1 段下の"
+                 "フォルダーまでです）。"));
+    QCOMPARE(cell(records.skipped(), 1, RefusedFilesModel::FileColumn), QStringLiteral("成績.xlsx"));
+    QCOMPARE(cell(records.skipped(), 1, RefusedFilesModel::ReasonColumn),
+             QStringLiteral(
+                 "表計算ソフトのファイルなので読みません。ドリルの記録を表計算ソフトで保存し直したものなら、"
+                 "「CSV」の形式で保存し直してください。"));
+    QCOMPARE(changed.count(), 1);
+
+    QVERIFY(QFile::remove(folder.path() + QStringLiteral("/成績.xlsx")));
+    looker.look();
+    QCOMPARE(records.skipped()->rowCount(), 1);
+    QCOMPARE(records.refused()->rowCount(), 1);
+    QCOMPARE(changed.count(), 2);
+}
+
+// A folder that refuses to be listed is named by its own name: the folder
+// opened (never "."), or the subfolder where it is.
+void TestClassRecords::lockedFolderByItsOwnName_data()
+{
+    QTest::addColumn<QString>("locked");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the folder opened") << QString() << QStringLiteral("4組");
+    QTest::newRow("a subfolder") << QStringLiteral("/3組") << QStringLiteral("3組");
+}
+
+void TestClassRecords::lockedFolderByItsOwnName()
+{
+    QFETCH(QString, locked);
+    QFETCH(QString, shown);
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    // Open to an ordinary user down to the folder opened (its group too: a
+    // root's file access as another user keeps root's group).
+    QVERIFY(QFile::setPermissions(top.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString opened = top.path() + QStringLiteral("/4組");
+    saveAnswers(opened + QStringLiteral("/3組"), QStringLiteral("あおき"), 3, 2, at(QDate(2026, 6, 2)));
+    const QString lockedPath = opened + locked;
+    QVERIFY(QFile::setPermissions(lockedPath, QFileDevice::Permissions()));
+    ClassRecords records;
+    {
+        // The look on this thread alone: one entry is read without helpers.
+        const AsOrdinaryUser ordinary;
+        FolderLooker(records, opened).look();
+    }
+    QVERIFY(
+        QFile::setPermissions(lockedPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(records.refused()->rowCount(), 1);
+    QCOMPARE(cell(records.refused(), 0, RefusedFilesModel::FileColumn), shown);
+    const QString name = locked.isEmpty() ? opened : shown;
+    QCOMPARE(cell(records.refused(), 0, RefusedFilesModel::ReasonColumn),
+             QStringLiteral(
+                 "フォルダー「%1」を開く権限がありません。フォルダーの持ち主か管理者に、読めるようにしてもらっ"
+                 "てください。")
+                 .arg(name));
+    QCOMPARE(records.pupils()->rowCount(), 0);
 }
 
 }  // namespace mokupita

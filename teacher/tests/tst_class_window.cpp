@@ -188,6 +188,8 @@ private slots:
     void printedChartIsWhole();
     void mostMissedProblems();
     void filesNotReadWithReasons();
+    void folderWithoutRunsSaysSo_data();
+    void folderWithoutRunsSaysSo();
     void runSavedWhileOpenAppears_data();
     void runSavedWhileOpenAppears();
     void runSavedAgainWithinTheSecond_data();
@@ -681,6 +683,72 @@ void TestClassWindow::filesNotReadWithReasons()
     QCOMPARE(columnTexts(refused, 0), (QStringList{"broken.csv", "empty.csv"}));
     QVERIFY(!refused.index(0, 1).data().toString().isEmpty());
     QVERIFY(!refused.index(1, 1).data().toString().isEmpty());
+    // What is not read at all is listed apart, under its own caption.
+    const QAbstractItemModel& skipped = *m_window->skipped()->model();
+    QCOMPARE(rowTexts(skipped, 0),
+             (QStringList{"notes.txt", "名前が「.csv」で終わらないので、ドリルの記録として読みません。"}));
+    QCOMPARE(skipped.rowCount(), 1);
+    QVERIFY(m_window->skipped()->isVisibleTo(m_window.get()));
+    auto* skippedCaption = m_window->findChild<QLabel*>(QStringLiteral("skippedCaption"));
+    QVERIFY(skippedCaption && skippedCaption->isVisibleTo(m_window.get()));
+    QCOMPARE(skippedCaption->text(), QStringLiteral("読まなかったファイル(&U)"));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("refusedCaption"))->text(),
+             QStringLiteral("読めなかったファイル(&F)"));
+    QVERIFY(!m_window->folderNote()->isVisibleTo(m_window.get()));
+}
+
+// A folder with no run of the drill says so in the table's place, with where
+// the drill saves its runs, until the first run comes; a run refused is one
+// that is there, and the list of refused files says why instead.
+void TestClassWindow::folderWithoutRunsSaysSo_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("noted");
+    QTest::addColumn<QStringList>("skipped");
+    QTest::newRow("empty") << QStringList() << true << QStringList();
+    QTest::newRow("a spreadsheet and notes")
+        << QStringList{"成績.xlsx", "メモ.txt", ".hidden.csv"} << true << QStringList{"メモ.txt", "成績.xlsx"};
+    QTest::newRow("runs two levels down") << QStringList{"1組/前/aoi.csv"} << true << QStringList{"1組/前"};
+    QTest::newRow("a damaged run") << QStringList{"aoi.csv"} << false << QStringList();
+}
+
+void TestClassWindow::folderWithoutRunsSaysSo()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, noted);
+    QFETCH(QStringList, skipped);
+    const QString folder = m_elsewhere->path();
+    for (const QString& name : files) {
+        QVERIFY(QDir(folder).mkpath(QFileInfo(name).path()));
+        QFile file(folder + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a run\r\n");
+    }
+    QLabel* note = m_window->folderNote();
+    QVERIFY(!note->isVisibleTo(m_window.get()));
+    QSignalSpy shown(m_window.get(), &ClassWindow::shown);
+    m_window->openPaths({folder});
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
+    QCOMPARE(note->isVisibleTo(m_window.get()), noted);
+    QCOMPARE(note->text(),
+             QStringLiteral(
+                 "このフォルダーにはドリルの記録がありません。\n"
+                 "ドリルの記録は、児童がドリルの「ほぞん」で選んだフォルダーに、名前が「.csv」で終わるファイルと"
+                 "して保存されます。はじめに選ばれているのは、ドリルを起動したフォルダー（メニューから起動した"
+                 "ときは、児童のホームフォルダー）です。このフォルダーとその 1 段下のフォルダーにある記録を読む"
+                 "ので、児童にここへ保存させるか、記録のあるフォルダーを開いてください。"));
+    QCOMPARE(m_window->table()->accessibleDescription(), noted ? note->text() : QString());
+    QCOMPARE(columnTexts(*m_window->skipped()->model(), 0), skipped);
+    QCOMPARE(m_window->skipped()->isVisibleTo(m_window.get()), !skipped.isEmpty());
+
+    // The first run saved: the note goes, the table shows it.
+    saveRun(folder, QStringLiteral("sora"), playRun({9, 0, 0, 5}, 4, [](int k) { return k == 0; }), nineOClock(30));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->sortedRuns()->rowCount(), 1, kLookTimeout);
+    QVERIFY(!note->isVisibleTo(m_window.get()));
+    QCOMPARE(m_window->table()->accessibleDescription(), QString());
+    // Opened again elsewhere, the note waits for the look.
+    m_window->openPaths({m_folder->path() + QStringLiteral("/gone")});
+    QVERIFY(!note->isVisibleTo(m_window.get()));
 }
 
 void TestClassWindow::runSavedWhileOpenAppears_data()
@@ -982,13 +1050,14 @@ void TestClassWindow::tabReachesEveryControl()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_window->findChild<QPushButton*>(QStringLiteral("openButton"))->setFocus();
     QStringList reached{QApplication::focusWidget()->objectName()};
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < 10; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
     // The list of who has not saved only with a day chosen.
-    QCOMPARE(reached, (QStringList{"openButton", "printButton", "saveButton", "lessonChooser", "viewChooser",
-                                   "sortChooser", "classTable", "missedTable", "refusedTable", "openButton"}));
+    QCOMPARE(reached,
+             (QStringList{"openButton", "printButton", "saveButton", "lessonChooser", "viewChooser", "sortChooser",
+                          "classTable", "missedTable", "refusedTable", "skippedTable", "openButton"}));
 }
 
 void TestClassWindow::droppedFolderOpens()

@@ -59,6 +59,10 @@ public:
     // The sheet as it would be printed now, and printing it.
     ClassSheet sheet() const;
     void printSheet(QPrinter& printer) const;
+    // The printer the print button's preview lays the sheet out for and
+    // prints on (outliving the window); the desktop's default printer at
+    // each print while none is set.
+    void setPrinter(QPrinter* printer);
     // The table shown as a CSV file at `path`, in the order it is sorted.
     // Throws AppError with the message the teacher is shown.
     void saveTable(const QString& path) const;
@@ -134,6 +138,7 @@ private:
     QLabel* m_refusedLabel;
     QTableView* m_refused;
     QTimer m_progressDelay;
+    QPrinter* m_printer = nullptr;
 };
 
 }  // namespace mokupita

@@ -165,6 +165,14 @@ struct TeacherWords {
     static inline const QString kPupilDivisorsReadAs = QStringLiteral("間違いの多いわる数");
     static inline const QString kDivisorHeader = QStringLiteral("わる数");
     static inline const QString kWrongCountHeader = QStringLiteral("間違えた数");
+
+    // The print preview: its buttons, and what a screen reader calls its
+    // pages.
+    static inline const QString kPreviewPrintCaption = QStringLiteral("印刷(&P)");
+    static inline const QString kZoomInCaption = QStringLiteral("拡大(&Z)");
+    static inline const QString kZoomOutCaption = QStringLiteral("縮小(&X)");
+    static inline const QString kWholePageCaption = QStringLiteral("ページ全体(&W)");
+    static inline const QString kPreviewReadAs = QStringLiteral("印刷される紙面");
 };
 
 }  // namespace mokupita

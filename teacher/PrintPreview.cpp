@@ -65,6 +65,7 @@ PrintPreview::PrintPreview(QPrinter& printer, Paint paint, const QString& title,
     for (QAbstractScrollArea* view : m_pages->findChildren<QAbstractScrollArea*>()) {
         view->setFocusPolicy(Qt::StrongFocus);
         view->setAccessibleName(TeacherWords::kPreviewReadAs);
+        view->viewport()->setAccessibleName(TeacherWords::kPreviewReadAs);
         m_pages->setFocusProxy(view);
     }
     m_pages->fitInView();

@@ -24,7 +24,7 @@ program loads with the first runs; it is there only if the module loaded).
 Last, Ctrl+P opens the class sheet's preview, where Orca reads the dialog
 and its print button, which has the keyboard; Tab leads to its close button
 and on to the pages, read by their name, and Esc goes back to the window,
-to the list where the keyboard was.
+to the pupil in the list where the keyboard was.
 What Orca spoke at each step and the checks land in
 orca-class-transcript.txt, its whole debug log in orca-class-debug.log.
   orca_class_run.py <class program> <output folder> <work folder> <orca_class_folder>
@@ -205,9 +205,13 @@ class Run(OrcaKeyedRun):
         heard = self.press("Tab to the pages", "Tab", expect=PAGES)
         self.check(any(PAGES in u for u in heard),
                    "Tab reaches the pages, read by their name (heard: %s)" % " / ".join(heard))
-        heard = self.press("Esc: back to the class window", "Escape", expect=MISSING)
-        self.check(any(MISSING in u for u in heard),
-                   "Esc closes the preview, back on the list of who did not save (heard: %s)" % " / ".join(heard))
+        # Orca reads the window and the list again as the focus comes back,
+        # or, when it takes the focus for where it was, the current item
+        # alone.
+        heard = self.press("Esc: back to the class window", "Escape", expect=MISSING_PUPIL)
+        self.check(any(MISSING_PUPIL in u for u in heard) and not any(PRINT in u or CLOSE in u for u in heard),
+                   "Esc closes the preview, back on %s in the list of who did not save (heard: %s)"
+                   % (MISSING_PUPIL, " / ".join(heard)))
         self.finish()
 
 

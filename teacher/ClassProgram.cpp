@@ -5,6 +5,7 @@
 #include "ClassWindow.h"
 #include "desktop/Look.h"
 #include "desktop/QtCommandLine.h"
+#include "desktop/QuitOnSignals.h"
 #include "desktop/RunOwnSettings.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ int runClassProgram(int argc, char** argv)
         paths << QFile::decodeName(argv[k]);
     QtCommandLine qtArgs(argc, argv);
     QApplication qtApp(qtArgs.argc(), qtArgs.argv());
+    // A logout or shutdown ends the run as its own quit does, cleaning up.
+    const QuitOnSignals quitOnSignals;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.mokupita.class"));
     prepareLook();
     // Before the window and after it: its charts are the module's.

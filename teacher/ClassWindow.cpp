@@ -6,16 +6,19 @@
 #include "ClassTableModel.h"
 #include "DivisorShares.h"
 #include "HardProblemsModel.h"
+#include "PrintPreview.h"
 #include "PupilRunDialog.h"
 #include "PupilTableModel.h"
 #include "PupilWindow.h"
 #include "RefusedFilesModel.h"
+#include "ScreenFit.h"
 #include "TeacherWords.h"
 #include "WatchedFolder.h"
 #include "WindowParts.h"
 #include "desktop/ErrorGuard.h"
 #include "desktop/FileWriter.h"
 #include "desktop/MessageBoxes.h"
+#include "desktop/ScreenCentring.h"
 #include "errors/AppError.h"
 #include "runfiles/ClassTableFile.h"
 #include "runfiles/ClassWorkbook.h"
@@ -35,10 +38,12 @@
 #include <QListView>
 #include <QLocale>
 #include <QMimeData>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -97,6 +102,21 @@ void sizeColumns(QTableView* table)
         header->resizeSection(column,
                               std::max(header->sectionSizeHint(column), cells.horizontalAdvance(widest) + margin));
     }
+}
+
+// A list keeps room for `rows` rows, below its header, however small the
+// window: below that its parts scroll, rather than squeeze a list to
+// nothing.
+void keepRowsInSight(QAbstractItemView* view, int rows)
+{
+    int height = 2 * view->frameWidth() + view->horizontalScrollBar()->sizeHint().height();
+    if (auto* table = qobject_cast<QTableView*>(view))
+        height +=
+            table->horizontalHeader()->sizeHint().height() + rows * table->verticalHeader()->defaultSectionSize();
+    else
+        height +=
+            rows * (view->fontMetrics().height() + 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameVMargin));
+    view->setMinimumHeight(height);
 }
 
 QString dayText(QDate day)
@@ -209,7 +229,6 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     m_missing->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_missing->setFlow(QListView::LeftToRight);
     m_missing->setWrapping(true);
-    m_missing->setMaximumHeight(60);
     m_hardRule->setObjectName(QStringLiteral("hardRule"));
     m_hardRule->setWordWrap(true);
 
@@ -238,10 +257,11 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     m_folderNote->setMargin(8);
     m_folderNote->hide();
     leftLayout->addWidget(m_folderNote);
-    leftLayout->addWidget(m_table, 1);
+    leftLayout->addWidget(m_table, 4);
     m_missingCaption = caption(TeacherWords::kMissingCaption, "missingCaption", m_missing, left);
     leftLayout->addWidget(m_missingCaption);
-    leftLayout->addWidget(m_missing);
+    // The names grow with the window, as the table does.
+    leftLayout->addWidget(m_missing, 1);
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -258,15 +278,19 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     split->setStretchFactor(1, 2);
 
     m_refusedLabel = caption(TeacherWords::kRefusedCaption, "refusedCaption", m_refused, this);
-    m_refused->setMaximumHeight(120);
     m_refused->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    auto* layout = new QVBoxLayout(this);
+    // Every part within reach on a small screen: where the window is
+    // smaller than its parts need, they scroll.
+    auto* parts = new QWidget(this);
+    parts->setObjectName(QStringLiteral("classParts"));
+    auto* layout = new QVBoxLayout(parts);
     layout->addLayout(buttons);
     layout->addLayout(choosers);
-    layout->addWidget(split, 1);
+    layout->addWidget(split, 4);
     layout->addWidget(m_refusedLabel);
-    layout->addWidget(m_refused);
+    // The files not read grow with the window too, less than the tables.
+    layout->addWidget(m_refused, 1);
     // Only when there is something left unread: most folders have nothing.
     m_skippedLabel = caption(TeacherWords::kSkippedCaption, "skippedCaption", m_skipped, this);
     m_skipped->setMaximumHeight(90);
@@ -275,6 +299,19 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     m_skipped->hide();
     layout->addWidget(m_skippedLabel);
     layout->addWidget(m_skipped);
+    keepRowsInSight(m_table, 3);
+    keepRowsInSight(m_missing, 1);
+    keepRowsInSight(m_hard, 2);
+    keepRowsInSight(m_refused, 2);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("classScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(parts);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     setTabOrder(m_open, m_print);
     setTabOrder(m_print, m_save);
@@ -289,7 +326,10 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
 
     connect(m_open, &QPushButton::clicked, this, &ClassWindow::chooseFolder);
     connect(m_print, &QPushButton::clicked, this, &ClassWindow::print);
+    // Ctrl+P as in every program that prints, besides the button's Alt+P.
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, m_print, &QPushButton::click);
     connect(m_save, &QPushButton::clicked, this, &ClassWindow::chooseAndSave);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, m_save, &QPushButton::click);
     connect(m_folder, &WatchedFolder::progressed, this, [this](int done, int total) {
         m_progress->setRange(0, total);
         m_progress->setValue(done);
@@ -299,7 +339,10 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     connect(m_records, &ClassRecords::figuresChanged, this, &ClassWindow::showFigures);
     connect(m_records, &ClassRecords::refusedChanged, this, &ClassWindow::showFolderNote);
     showFigures();
-    resize(1000, 640);
+    // As large as is best to read, within the screen it opens on; nothing
+    // of the size is kept for the next start.
+    resizeWithinScreen(*this, QSize(1000, 640));
+    centreOnScreenOf(*this, nullptr);
 }
 
 ClassWindow::~ClassWindow() = default;
@@ -601,14 +644,20 @@ void ClassWindow::printSheet(QPrinter& printer) const
     printClassSheet(sheet(), printer);
 }
 
+void ClassWindow::setPrinter(QPrinter* printer)
+{
+    m_printer = printer;
+}
+
 void ClassWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("printPreview"));
-    preview.setWindowTitle(TeacherWords::kSheetTitle);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { printSheet(*target); });
-    preview.exec();
+    std::unique_ptr<QPrinter> ownPrinter;
+    QPrinter* printer = m_printer;
+    if (!printer) {
+        ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer = ownPrinter.get();
+    }
+    previewAndPrint(this, TeacherWords::kSheetTitle, *printer, [this](QPrinter& target) { printSheet(target); });
 }
 
 void ClassWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -59,6 +59,10 @@ public:
     // The sheet as it would be printed now, and printing it.
     ClassSheet sheet() const;
     void printSheet(QPrinter& printer) const;
+    // The printer the print button's preview lays the sheet out for and
+    // prints on (outliving the window); the desktop's default printer at
+    // each print while none is set.
+    void setPrinter(QPrinter* printer);
     // The forms the table is saved in.
     enum class TableFormat { Csv, Workbook };
     // The table shown as a file at `path`, in the order it is sorted: an
@@ -150,6 +154,7 @@ private:
     // A first look at what was opened has come.
     bool m_looked = false;
     QTimer m_progressDelay;
+    QPrinter* m_printer = nullptr;
 };
 
 }  // namespace mokupita

@@ -4,6 +4,7 @@
 #include "ClassTableModel.h"
 #include "PupilDivisorsModel.h"
 #include "PupilRunDialog.h"
+#include "ScreenFit.h"
 #include "TeacherWords.h"
 #include "WindowParts.h"
 #include "errors/AppError.h"
@@ -174,7 +175,7 @@ PupilWindow::PupilWindow(PupilHistory history, ClassCharts& charts, QWidget* par
     }
     setTabOrder(m_divisorsView, m_close);
     m_runsView->setFocus();
-    resize(820, 680);
+    resizeWithinScreen(*this, QSize(820, 680));
 }
 
 PupilWindow::~PupilWindow() = default;

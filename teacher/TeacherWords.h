@@ -187,6 +187,14 @@ struct TeacherWords {
         "開いてください。");
     static inline const QString kSkippedCaption = QStringLiteral("読まなかったファイル(&U)");
     static inline const QString kSkippedReadAs = QStringLiteral("読まなかったファイル");
+
+    // The print preview: its buttons, and what a screen reader calls its
+    // pages.
+    static inline const QString kPreviewPrintCaption = QStringLiteral("印刷(&P)");
+    static inline const QString kZoomInCaption = QStringLiteral("拡大(&Z)");
+    static inline const QString kZoomOutCaption = QStringLiteral("縮小(&X)");
+    static inline const QString kWholePageCaption = QStringLiteral("ページ全体(&W)");
+    static inline const QString kPreviewReadAs = QStringLiteral("印刷される紙面");
 };
 
 }  // namespace mokupita

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace mokupita {
@@ -107,7 +108,11 @@ int main(int argc, char** argv)
 
     mokupita::ChartModule charts(QStringLiteral(MOKUPITA_BUILT_CHART_MODULE));
     mokupita::ClassWindow window(charts);
-    window.resize(1100, 680);
+    // With "fitted", at the size the window takes on the screen it is on
+    // (tools/render-windows hands the off-screen platform a screen of the
+    // size asked for).
+    if (argc < 3 || std::strcmp(argv[2], "fitted") != 0)
+        window.resize(1100, 680);
     QEventLoop loop;
     QObject::connect(&window, &mokupita::ClassWindow::shown, &loop, &QEventLoop::quit);
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);

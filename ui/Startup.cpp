@@ -5,6 +5,7 @@
 #include "PracticeWindow.h"
 #include "desktop/Look.h"
 #include "desktop/QtCommandLine.h"
+#include "desktop/QuitOnSignals.h"
 #include "desktop/RunOwnSettings.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ int runProgram(int argc, char** argv)
     const RunOwnSettings settings;
     QtCommandLine qtArgs(argc, argv);
     QApplication qtApp(qtArgs.argc(), qtArgs.argv());
+    // A logout or shutdown ends the run as its own quit does, cleaning up.
+    const QuitOnSignals quitOnSignals;
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.mokupita"));
     prepareLook();

@@ -21,6 +21,10 @@ chooser shows are looked for in the program's accessible tree, where a
 screen reader's review of the window finds them. So is the chart, which
 takes no keyboard: its name and the bars in words (the chart is a module the
 program loads with the first runs; it is there only if the module loaded).
+Last, Ctrl+P opens the class sheet's preview, where Orca reads the dialog
+and its print button, which has the keyboard; Tab leads to its close button
+and on to the pages, read by their name, and Esc goes back to the window,
+to the pupil in the list where the keyboard was.
 What Orca spoke at each step and the checks land in
 orca-class-transcript.txt, its whole debug log in orca-class-debug.log.
   orca_class_run.py <class program> <output folder> <work folder> <orca_class_folder>
@@ -43,6 +47,10 @@ NEWER_DAY = "2026/12/03（木）"
 MISSING = "保存していない児童"
 MISSING_PUPIL = "さくら"
 CHART = "わる数ごとの正答率のグラフ"
+SHEET = "クラスの成績"
+PRINT = "印刷 プッシュボタン"
+CLOSE = "閉じる プッシュボタン"
+PAGES = "印刷される紙面"
 
 
 def descendants(obj):
@@ -183,6 +191,27 @@ class Run(OrcaKeyedRun):
         self.check(names == [MISSING_PUPIL],
                    "the list holds %s alone, who did not save on the newer day (holds: %s)"
                    % (MISSING_PUPIL, names))
+
+        # Into the class sheet's preview and back.
+        heard = self.press("Ctrl+P: the class sheet's preview", "ctrl+p", expect=PRINT)
+        self.check(any(SHEET in u and "ダイアログ" in u for u in heard),
+                   "Ctrl+P opens the preview, read as the dialog %s (heard: %s)" % (SHEET, " / ".join(heard)))
+        self.check(any(u.startswith(PRINT) for u in heard),
+                   "the keyboard starts on the print button, read by its name and kind (heard: %s)"
+                   % " / ".join(heard))
+        heard = self.press("Tab to the close button", "Tab", expect=CLOSE)
+        self.check(any(u.startswith(CLOSE) for u in heard),
+                   "Tab reaches the close button, read by its name and kind (heard: %s)" % " / ".join(heard))
+        heard = self.press("Tab to the pages", "Tab", expect=PAGES)
+        self.check(any(PAGES in u for u in heard),
+                   "Tab reaches the pages, read by their name (heard: %s)" % " / ".join(heard))
+        # Orca reads the window and the list again as the focus comes back,
+        # or, when it takes the focus for where it was, the current item
+        # alone.
+        heard = self.press("Esc: back to the class window", "Escape", expect=MISSING_PUPIL)
+        self.check(any(MISSING_PUPIL in u for u in heard) and not any(PRINT in u or CLOSE in u for u in heard),
+                   "Esc closes the preview, back on %s in the list of who did not save (heard: %s)"
+                   % (MISSING_PUPIL, " / ".join(heard)))
         self.finish()
 
 

@@ -12,8 +12,16 @@
 # of the three pupils saved and names sora in the list of those who did not,
 # and the saved table holds that day's two pupils alone. The drill's clock
 # stands still (libfaketime), so the problems it shows are those
-# drill_answers prints for that time of day.
+# drill_answers prints for that time of day. The teacher's program is worked
+# by keys alone as well: the folder chosen in the chooser it opens with, the
+# table sorted by name downwards with the sort chooser (Alt+R), a pupil's
+# window opened with Enter on the table (Alt+T) and closed with Esc, the
+# class sheet's preview opened with Ctrl+P and printed from there with
+# Ctrl+P and Enter in the print dialog, onto the CUPS sandbox's queue, whose
+# job must hold the sheet; the table saved again, sorted as chosen.
 #   class_folder_run.sh <drill> <class program> <drill_answers>
+# Prints on the CUPS sandbox named by CUPS_SERVER, whose queue keeps each job
+# in MOKUPITA_CAPTURE_DIR (the CTest fixture cups_default sets both).
 # The label and the list the saved table does not hold are read from the
 # window's accessible tree (shown_texts.py), as the screen shows them.
 # Needs Xvfb, xdotool, iconv, libfaketime, at-spi2-core and python3-pyatspi;
@@ -25,7 +33,11 @@ source "$here/drive.sh"
 drill=$(realpath "${1:?drill}")
 class_program=$(realpath "${2:?class program}")
 drill_answers=$(realpath "${3:?drill_answers}")
-need_tools Xvfb xdotool dbus-daemon iconv
+need_tools Xvfb xdotool dbus-daemon iconv pdftotext
+if [[ -z "${CUPS_SERVER:-}" || ! -d "${MOKUPITA_CAPTURE_DIR:-}" ]]; then
+  echo "e2e: no CUPS sandbox: start one with tests/infra/cups-sandbox and set CUPS_SERVER and MOKUPITA_CAPTURE_DIR"
+  exit 1
+fi
 faketime_lib=
 for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
   [[ -f "$candidate" ]] && { faketime_lib=$candidate; break; }
@@ -220,10 +232,11 @@ expected_table() {
     }'
 }
 # Saves the table until it holds what it must over the day $1 (a look may
-# still be under way).
+# still be under way), by name upwards, or downwards with $2 "downwards".
 check_table() {
   local want
   want=$(expected_table "${1:-}")
+  [[ "${2:-}" == downwards ]] && want=$(tac <<<"$want")
   for _ in $(seq 20); do
     save_table
     [[ "$(table_rows "$table")" == "$want" ]] && return 0
@@ -243,8 +256,15 @@ shown_has() { grep -qxF "$1" <<<"$(shown)"; }
 list_items() { shown | awk -F '\t' -v list="$1" '$1 == list { print $2 }'; }
 
 drill_pid=$app_pid
-start "$class_program" "$class"
+# Started without a folder, it asks for one.
+start "$class_program"
 class_pid=$app_pid
+choose_title='^クラスのフォルダーを選んでください$'
+window_with_keyboard "$choose_title" >/dev/null || fail "the class program did not ask for a folder"
+xdotool key ctrl+a
+xdotool type "$class"
+xdotool key Return
+within 20 has_no_window "$choose_title" || fail "the folder chooser did not close"
 window=$(window_with_keyboard "$class_title") || fail "the class window did not open"
 check_table
 echo "e2e: the class table: $(table_rows "$table" | tr '\n' ' ')"
@@ -280,6 +300,51 @@ $(shown)"
 echo "e2e: on 2026/12/03 the window says 3人中2人が保存, and names $missing as not saved"
 check_table 2026-12-03
 echo "e2e: the class table of 2026/12/03: $(table_rows "$table" | tr '\n' ' ')"
+
+# Sorted by name downwards: the sort chooser (Alt+R) lists each column up,
+# then down.
+xdotool key alt+r Down
+check_table 2026-12-03 downwards
+echo "e2e: sorted by name downwards: $(table_rows "$table" | tr '\n' ' ')"
+# The first pupil so sorted, ren, opened by Enter on the table (Alt+T); Esc
+# closes the pupil's window.
+pupil_title='^ren の記録$'
+xdotool key alt+t Return
+window_with_keyboard "$pupil_title" >/dev/null || fail "Enter on the table did not open ren's window"
+xdotool key Escape
+within 20 has_no_window "$pupil_title" || fail "Esc did not close ren's window"
+xdotool windowfocus --sync "$window" 2>/dev/null
+within 10 focus_is "$window" || fail "the class window did not get the keyboard back"
+# The class sheet's preview by Ctrl+P; Ctrl+P there opens the print dialog,
+# whose Enter prints on the default printer, the sandbox's queue.
+preview_title='^クラスの成績$'
+print_title='^印刷$'
+jobs_before=$(ls "$MOKUPITA_CAPTURE_DIR")
+xdotool key ctrl+p
+window_with_keyboard "$preview_title" >/dev/null || fail "Ctrl+P did not open the preview"
+xdotool key ctrl+p
+window_with_keyboard "$print_title" >/dev/null || fail "Ctrl+P in the preview did not open the print dialog"
+xdotool key Return
+within 20 has_no_window "$print_title" || fail "Enter did not close the print dialog"
+within 20 has_no_window "$preview_title" || fail "the preview did not close once printed"
+new_job() {
+  local job
+  for job in $(ls "$MOKUPITA_CAPTURE_DIR"); do
+    grep -qxF "$job" <<<"$jobs_before" || { echo "$MOKUPITA_CAPTURE_DIR/$job"; return 0; }
+  done
+  return 1
+}
+has_new_job() { [[ -n "$(new_job)" ]]; }
+within 60 has_new_job || fail "nothing was printed on the sandbox's queue"
+sheet=$(pdftotext -layout "$(new_job)" - | tr -d ' ')
+grep -q 'クラスの成績' <<<"$sheet" || fail "the printed job holds no class sheet: $sheet"
+grep -q '授業日：2026/12/03' <<<"$sheet" || fail "the printed sheet is not of 2026/12/03: $sheet"
+grep -q '保存していない児童：sora' <<<"$sheet" || fail "the printed sheet does not name sora as not saved: $sheet"
+echo "e2e: the class sheet of 2026/12/03 printed by keys on the sandbox's queue"
+xdotool windowfocus --sync "$window" 2>/dev/null
+within 10 focus_is "$window" || fail "the class window did not get the keyboard back after printing"
+check_table 2026-12-03 downwards
+echo "e2e: saved again after printing: $(table_rows "$table" | tr '\n' ' ')"
 drive_stop "$drill_pid"
 drive_stop "$class_pid"
 app_pid=

@@ -377,6 +377,8 @@ void TestClassWindow::enterOpensPupilsWindow()
     PupilWindow* pupil = nullptr;
     QTRY_VERIFY((pupil = m_window->findChild<PupilWindow*>()) != nullptr && pupil->isVisible());
     QCOMPARE(columnTexts(*pupil->runs()->model(), 0), (QStringList{"ren"}));
+    // The pupil's sheet names the class, as the class sheet does.
+    QCOMPARE(pupil->sheet().className, QDir(m_folder->path()).dirName());
     pupil->close();
 }
 

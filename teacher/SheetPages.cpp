@@ -8,9 +8,12 @@
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -31,6 +34,41 @@ qreal layoutUnits(qreal millimetres)
     return millimetres / 25.4 * 96.0;
 }
 
+// The page the first line of `block` stands on, of pages `height` high: a
+// line that does not fit at the foot of a page is moved down within its
+// block, which itself still begins above.
+int pageOf(const QTextDocument& document, const QTextBlock& block, qreal height)
+{
+    qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    if (block.layout() && block.layout()->lineCount() > 0)
+        top += block.layout()->lineAt(0).y();
+    return static_cast<int>(top / height);
+}
+
+// No heading is left alone at the foot of a page: one whose next block
+// begins on a later page goes over to that page with it. Each move may push
+// a later heading down in turn, so they are looked at again until none moves.
+void keepHeadingsWithTheirText(QTextDocument& document, qreal pageHeight)
+{
+    for (int round = 0; round < 100; ++round) {
+        bool moved = false;
+        for (QTextBlock block = document.begin(); block.isValid() && !moved; block = block.next()) {
+            const QTextBlockFormat format = block.blockFormat();
+            if (format.headingLevel() == 0 || !block.next().isValid()
+                || format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore))
+                continue;
+            if (pageOf(document, block.next(), pageHeight) > pageOf(document, block, pageHeight)) {
+                QTextBlockFormat before = format;
+                before.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(block).setBlockFormat(before);
+                moved = true;
+            }
+        }
+        if (!moved)
+            return;
+    }
+}
+
 }  // namespace
 
 QString sheetTableHtml(const QStringList& headers, const QList<QStringList>& rows, const QList<int>& numberColumns)
@@ -38,7 +76,7 @@ QString sheetTableHtml(const QStringList& headers, const QList<QStringList>& row
     // The header row in <thead>: the layout repeats it on every page the
     // table runs onto, where a first row of <th> alone stays on the first.
     QString html =
-        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><thead><tr>");
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><thead><tr>");
     for (const QString& header : headers)
         html += QStringLiteral("<th>") + header.toHtmlEscaped() + QStringLiteral("</th>");
     html += QStringLiteral("</tr></thead>");
@@ -85,6 +123,7 @@ void printSheetPages(QTextDocument& document, QPrinter& printer)
     document.rootFrame()->setFrameFormat(frame);
     const QSizeF page(printer.width(), printer.height());
     document.setPageSize(page);
+    keepHeadingsWithTheirText(document, page.height());
     const int pages = document.pageCount();
 
     painter.setFont(document.defaultFont());

@@ -115,6 +115,14 @@ int TestPrintSheetPages::checkPages(const QString& pdf, QList<TableOnPages>& tab
             qWarning().noquote() << "no page number at the foot of" << where;
             return -1;
         }
+        // No heading left alone at a page's foot, away from what it heads.
+        const QStringList headings{QStringLiteral("わる数ごとの正答率"), QStringLiteral("間違いの多い問題"),
+                                   QStringLiteral("回ごとの記録"),       QStringLiteral("授業ごとの正答率"),
+                                   QStringLiteral("間違いの多いわる数"), QStringLiteral("間違えた問題と正しい答え")};
+        if (lines.size() >= 2 && headings.contains(lines.at(lines.size() - 2))) {
+            qWarning().noquote() << "a heading alone at the foot of" << where;
+            return -1;
+        }
         for (TableOnPages& table : tables) {
             const auto isRow = [&table](const QString& line) { return table.row.match(line).hasMatch(); };
             const qsizetype firstRow = std::find_if(lines.begin(), lines.end(), isRow) - lines.begin();

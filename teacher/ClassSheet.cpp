@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassSheet.h"
 
+#include "SheetPages.h"
 #include "TeacherWords.h"
-#include "desktop/Fonts.h"
 
 #include <QPrinter>
 #include <QTextDocument>
@@ -10,39 +10,22 @@
 
 namespace mokupita {
 
-namespace {
-
-QString tableHtml(const QStringList& headers, const QList<QStringList>& rows)
-{
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>");
-    for (const QString& header : headers)
-        html += QStringLiteral("<th>") + header.toHtmlEscaped() + QStringLiteral("</th>");
-    html += QStringLiteral("</tr>");
-    for (const QStringList& row : rows) {
-        html += QStringLiteral("<tr>");
-        for (const QString& field : row)
-            html += QStringLiteral("<td>") + field.toHtmlEscaped() + QStringLiteral("</td>");
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
-}
-
-}  // namespace
-
 void printClassSheet(const ClassSheet& sheet, QPrinter& printer)
 {
     QTextDocument document;
-    QFont font(kPGothic);
-    font.setPointSizeF(10);
-    document.setDefaultFont(font);
+    prepareSheet(document);
     const QUrl chartName(QStringLiteral("sheet://chart.png"));
     document.addResource(QTextDocument::ImageResource, chartName, sheet.chart);
 
-    QString html = QStringLiteral("<h2>") + TeacherWords::kSheetTitle.toHtmlEscaped() + QStringLiteral("</h2><p>")
-                   + TeacherWords::kFolderText.arg(sheet.folder).toHtmlEscaped() + QStringLiteral("<br>")
-                   + TeacherWords::kPeriodText.arg(sheet.period).toHtmlEscaped() + QStringLiteral("<br>")
-                   + TeacherWords::kPrintedAtText.arg(sheet.printedAt).toHtmlEscaped() + QStringLiteral("</p>");
-    html += tableHtml(sheet.tableHeaders, sheet.tableRows);
+    QString html = QStringLiteral("<h2>") + TeacherWords::kSheetTitle.toHtmlEscaped() + QStringLiteral("</h2><p>");
+    if (!sheet.className.isEmpty())
+        html += TeacherWords::kClassOnSheetText.arg(sheet.className).toHtmlEscaped() + QStringLiteral("<br>");
+    html += TeacherWords::kPeriodText.arg(sheet.period).toHtmlEscaped() + QStringLiteral("<br>");
+    if (!sheet.pupilCount.isEmpty())
+        html += sheet.pupilCount.toHtmlEscaped() + QStringLiteral("<br>");
+    html += TeacherWords::kPrintedAtText.arg(sheet.printedAt).toHtmlEscaped() + QStringLiteral("<br>")
+            + TeacherWords::kFolderText.arg(sheet.folder).toHtmlEscaped() + QStringLiteral("</p>");
+    html += sheetTableHtml(sheet.tableHeaders, sheet.tableRows, sheet.tableNumberColumns);
     if (!sheet.missing.isEmpty())
         html +=
             QStringLiteral("<p>")
@@ -61,9 +44,9 @@ void printClassSheet(const ClassSheet& sheet, QPrinter& printer)
         html += share.toHtmlEscaped() + QStringLiteral("<br>");
     html += QStringLiteral("</p><h3>") + TeacherWords::kMissedReadAs.toHtmlEscaped() + QStringLiteral("</h3>");
     html += QStringLiteral("<p>") + sheet.hardRule.toHtmlEscaped() + QStringLiteral("</p>");
-    html += tableHtml(sheet.missedHeaders, sheet.missedRows);
+    html += sheetTableHtml(sheet.missedHeaders, sheet.missedRows, sheet.missedNumberColumns);
     document.setHtml(html);
-    document.print(&printer);
+    printSheetPages(document, printer);
 }
 
 }  // namespace mokupita

@@ -13,15 +13,22 @@ namespace mokupita {
 
 struct ClassSheet {
     QString folder;
+    // The class: the name of the folder opened (of each, when more).
+    QString className;
     QString period;  // the lesson shown, or the whole folder
+    // The pupils, as the window counts them for the period.
+    QString pupilCount;
     QString printedAt;
     QStringList tableHeaders;
     QList<QStringList> tableRows;
+    // The columns of numbers, aligned right as on the screen.
+    QList<int> tableNumberColumns;
     QImage chart;
     QStringList shares;
     QString hardRule;
     QStringList missedHeaders;
     QList<QStringList> missedRows;
+    QList<int> missedNumberColumns;
     // The pupils known who did not save on the day shown.
     QStringList missing;
 };

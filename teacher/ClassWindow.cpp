@@ -142,6 +142,32 @@ QList<QStringList> tableTexts(const QAbstractItemModel& model, int role)
     return rows;
 }
 
+// The columns `model` aligns right: its numbers.
+QList<int> numberColumns(const QAbstractItemModel& model)
+{
+    QList<int> columns;
+    if (model.rowCount() == 0)
+        return columns;
+    for (int column = 0; column < model.columnCount(); ++column)
+        if (model.index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight)
+            columns << column;
+    return columns;
+}
+
+// The class a sheet is of: the name of each folder opened, or of the folder
+// a file opened is in.
+QString classNames(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        const QString name = info.isDir() ? QDir(path).dirName() : info.absoluteDir().dirName();
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+    return names.join(TeacherWords::kNameSeparator);
+}
+
 }  // namespace
 
 ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher> changeEvents, QWidget* parent)
@@ -511,10 +537,13 @@ void ClassWindow::openRow(const QModelIndex& sortedIndex)
     if (!index.isValid())
         return;
     QDialog* dialog = nullptr;
-    if (shown == m_sortedPupils)
-        dialog = new PupilWindow(m_records->history(index.row()), m_charts, this);
-    else
+    if (shown == m_sortedPupils) {
+        auto* pupil = new PupilWindow(m_records->history(index.row()), m_charts, this);
+        pupil->setClassName(classNames(m_folder->openedPaths()));
+        dialog = pupil;
+    } else {
         dialog = new PupilRunDialog(m_records->runs()->run(index.row()), this);
+    }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
 }
@@ -615,12 +644,17 @@ ClassSheet ClassWindow::sheet() const
     ClassSheet sheet;
     sheet.folder = m_folder->openedPaths().join(QStringLiteral("、"));
     const QDate day = m_records->dayShown();
+    sheet.className = classNames(m_folder->openedPaths());
     sheet.period = day.isNull() ? TeacherWords::kWholeFolderText : dayText(day);
+    sheet.pupilCount =
+        day.isNull() ? TeacherWords::kPupilCountShownText.arg(m_records->pupilsKnown())
+                     : TeacherWords::kSavedCountText.arg(m_records->pupilsKnown()).arg(m_records->pupilsShown());
     sheet.printedAt = QDateTime::currentDateTime().toString(TeacherWords::kPrintedTimeFormat);
     // On paper with the desktop's decimal separator, as on the screen.
     QList<QStringList> table = tableTexts(*shownTable(), Qt::DisplayRole);
     sheet.tableHeaders = table.takeFirst();
     sheet.tableRows = table;
+    sheet.tableNumberColumns = numberColumns(*shownTable());
     const DivisorShares shares = divisorShares(m_records->tallies(), QLocale().decimalPoint());
     sheet.shares = shares.inWords;
     // Drawn by a chart of its own, at the printed size rather than the
@@ -635,6 +669,7 @@ ClassSheet ClassWindow::sheet() const
     QList<QStringList> hard = tableTexts(*m_records->hardProblems(), Qt::DisplayRole);
     sheet.missedHeaders = hard.takeFirst();
     sheet.missedRows = hard;
+    sheet.missedNumberColumns = numberColumns(*m_records->hardProblems());
     sheet.missing = m_records->missing()->stringList();
     return sheet;
 }

@@ -27,7 +27,9 @@ DivisorShares divisorShares(const std::vector<DivisorTally>& tallies, const QStr
         counts.answeredCount = static_cast<std::int32_t>(answered[k]);
         counts.rightCount = static_cast<std::int32_t>(right[k]);
         const QString rate = answered[k] > 0 ? rateShown(counts, decimalSeparator) : TeacherWords::kNoRateText;
-        shares.inWords << TeacherWords::kShareText.arg(k + 1).arg(rate).arg(answered[k]);
+        // A rate is a percent; "なし" is none.
+        shares.inWords << (answered[k] > 0 ? TeacherWords::kShareText.arg(k + 1).arg(rate).arg(answered[k])
+                                           : TeacherWords::kNoShareText.arg(k + 1).arg(answered[k]));
         shares.rates << rate;
         shares.answers << TeacherWords::kBarAnswersText.arg(answered[k]);
     }

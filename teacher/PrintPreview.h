@@ -27,6 +27,7 @@ public:
     PrintPreview(QPrinter& printer, Paint paint, const QString& title, QWidget* parent = nullptr);
     ~PrintPreview() override;
 
+    QPrinter* printer() const { return &m_printer; }
     QPrintPreviewWidget* pages() const { return m_pages; }
     QPushButton* printButton() const { return m_print; }
     QPushButton* closeButton() const { return m_close; }

@@ -2,15 +2,18 @@
 #include "PupilWindow.h"
 
 #include "ClassTableModel.h"
+#include "ProblemText.h"
 #include "PupilDivisorsModel.h"
 #include "PupilRunDialog.h"
 #include "ScreenFit.h"
+#include "SheetPreview.h"
 #include "TeacherWords.h"
 #include "WindowParts.h"
 #include "errors/AppError.h"
 #include "results/RateText.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,11 +21,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <optional>
 
 namespace mokupita {
@@ -70,6 +75,7 @@ QList<LessonRate> lessonRates(const std::vector<std::pair<QDate, Answers>>& less
 PupilWindow::PupilWindow(PupilHistory history, ClassCharts& charts, QWidget* parent)
     : QDialog(parent),
       m_history(std::move(history)),
+      m_charts(charts),
       m_runs(new ClassTableModel(this)),
       m_sortedRuns(new QSortFilterProxyModel(this)),
       m_sortChooser(new QComboBox(this)),
@@ -77,6 +83,7 @@ PupilWindow::PupilWindow(PupilHistory history, ClassCharts& charts, QWidget* par
       m_divisors(new PupilDivisorsModel(this)),
       m_divisorsView(tableView(m_divisors, "pupilDivisors", TeacherWords::kPupilDivisorsReadAs, this)),
       m_forms(new QLabel(this)),
+      m_print(new QPushButton(TeacherWords::kPrintButtonCaption, this)),
       m_close(new QPushButton(TeacherWords::kCloseButtonCaption, this))
 {
     setObjectName(QStringLiteral("pupilWindow"));
@@ -146,7 +153,13 @@ PupilWindow::PupilWindow(PupilHistory history, ClassCharts& charts, QWidget* par
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_close->setAccessibleName(QString(TeacherWords::kCloseButtonCaption).remove(u'&'));
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    m_print->setObjectName(QStringLiteral("printButton"));
+    m_print->setAccessibleName(QString(TeacherWords::kPrintButtonCaption).remove(u'&').remove(u'…'));
+    connect(m_print, &QPushButton::clicked, this, &PupilWindow::print);
+    auto* printKey = new QShortcut(QKeySequence::Print, this);
+    connect(printKey, &QShortcut::activated, this, &PupilWindow::print);
     auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_print, QDialogButtonBox::ActionRole);
     buttons->addButton(m_close, QDialogButtonBox::RejectRole);
 
     auto* runsHead = new QHBoxLayout;
@@ -173,7 +186,8 @@ PupilWindow::PupilWindow(PupilHistory history, ClassCharts& charts, QWidget* par
     } else {
         setTabOrder(m_runsView, m_divisorsView);
     }
-    setTabOrder(m_divisorsView, m_close);
+    setTabOrder(m_divisorsView, m_print);
+    setTabOrder(m_print, m_close);
     m_runsView->setFocus();
     resizeWithinScreen(*this, QSize(820, 680));
 }
@@ -214,6 +228,66 @@ void PupilWindow::openRun(const QModelIndex& sortedIndex)
     auto* dialog = new PupilRunDialog(m_runs->run(index.row()), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
+}
+
+PupilSheet PupilWindow::sheet() const
+{
+    PupilSheet sheet;
+    sheet.name = m_history.name;
+    sheet.className = m_className;
+    sheet.printedAt = QDateTime::currentDateTime().toString(TeacherWords::kPrintedTimeFormat);
+    sheet.runCount = static_cast<int>(m_history.runs.size());
+    // As the teacher sorted them.
+    sheet.runs = sheetTable(*m_sortedRuns);
+
+    const QString point = QLocale().decimalPoint();
+    sheet.lessons.headers = {TeacherWords::kLessonReadAs, TeacherWords::kRunsHeader, TeacherWords::kAnsweredHeader,
+                             TeacherWords::kRightHeader, TeacherWords::kRateHeader};
+    sheet.lessons.numberColumns = {1, 2, 3, 4};
+    for (const auto& [day, answers] : m_history.lessons) {
+        const std::optional<float> rate = answers.rate();
+        sheet.lessons.rows << QStringList{TeacherWords::kDayText.arg(day.toString(TeacherWords::kDayFormat),
+                                                                     TeacherWords::kWeekdays.at(day.dayOfWeek() - 1)),
+                                          QString::number(answers.runs), QString::number(answers.answered),
+                                          QString::number(answers.right),
+                                          rate ? QString::fromStdString(rateText(*rate, point.toStdString()))
+                                               : TeacherWords::kNoRateText};
+    }
+    // Drawn by a chart of its own at the printed size, as the class sheet's.
+    if (m_trend) {
+        const std::unique_ptr<TrendChart> printed(m_charts.makeTrendChart(nullptr));
+        printed->showRates(lessonRates(m_history.lessons, point));
+        sheet.trend = printed->picture(QSize(600, 260), 2);
+    }
+    sheet.divisors = sheetTable(*m_divisors);
+
+    // Every wrong answer, run by run, oldest first.
+    sheet.missed.headers = {m_runs->headers().value(ClassTableModel::SavedColumn), TeacherWords::kNumberHeader,
+                            TeacherWords::kProblemHeader, TeacherWords::kEnteredHeader,
+                            TeacherWords::kRightAnswerHeader};
+    sheet.missed.numberColumns = {1};
+    for (const PupilRun& run : m_history.runs) {
+        const QString saved =
+            QDateTime::fromSecsSinceEpoch(run.savedAtSeconds).toString(TeacherWords::kSavedTimeFormat);
+        for (const SavedProblem& problem : run.run.problems)
+            if (!problem.right)
+                sheet.missed.rows << QStringList{saved, QString::number(problem.number),
+                                                 problemText(problem.dividend, problem.divisor),
+                                                 answerText(problem.enteredQuotient, problem.enteredRemainder),
+                                                 answerText(problem.quotient(), problem.remainder())};
+    }
+    return sheet;
+}
+
+void PupilWindow::printSheet(QPrinter& printer) const
+{
+    printPupilSheet(sheet(), printer);
+}
+
+void PupilWindow::print()
+{
+    previewSheet(this, TeacherWords::kPupilSheetTitle.arg(m_history.name),
+                 [this](QPrinter& printer) { printSheet(printer); });
 }
 
 }  // namespace mokupita

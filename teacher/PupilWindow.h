@@ -6,6 +6,7 @@
 // problems.
 #include "ClassCharts.h"
 #include "ClassRecords.h"
+#include "PupilSheet.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,6 +16,7 @@
 
 class QComboBox;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
@@ -47,14 +49,24 @@ public:
     // Says which forms of the name were taken as this pupil's; hidden for one.
     QLabel* forms() const { return m_forms; }
 
+    // The class the pupil is in, for the pupil's sheet.
+    void setClassName(const QString& name) { m_className = name; }
+    // The pupil's sheet as it would be printed now, and printing it.
+    PupilSheet sheet() const;
+    void printSheet(QPrinter& printer) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void openRun(const QModelIndex& sortedIndex);
     void fillSortChooser();
+    // The print button and Ctrl+P: the sheet shown before it is printed.
+    void print();
 
     PupilHistory m_history;
+    ClassCharts& m_charts;
+    QString m_className;
     ClassTableModel* m_runs;
     QSortFilterProxyModel* m_sortedRuns;
     QComboBox* m_sortChooser;
@@ -63,6 +75,7 @@ private:
     PupilDivisorsModel* m_divisors;
     QTableView* m_divisorsView;
     QLabel* m_forms;
+    QPushButton* m_print;
     QPushButton* m_close;
 };
 

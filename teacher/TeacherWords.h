@@ -195,6 +195,21 @@ struct TeacherWords {
     static inline const QString kZoomOutCaption = QStringLiteral("縮小(&X)");
     static inline const QString kWholePageCaption = QStringLiteral("ページ全体(&W)");
     static inline const QString kPreviewReadAs = QStringLiteral("印刷される紙面");
+
+    // The printed sheets' pages and headings: each page's number of the
+    // whole ("%1 / %2"), the class (its folder's name, "%1"), a divisor's
+    // bar with nothing answered to it ("%1" the divisor, "%2" its answers:
+    // no rate, so no percent sign either).
+    static inline const QString kPageNumberText = QStringLiteral("%1 / %2");
+    static inline const QString kClassOnSheetText = QStringLiteral("クラス：%1");
+    static inline const QString kNoShareText = QStringLiteral("わる数 %1：なし（%2 問）");
+    // One pupil's sheet, for a talk with the pupil's parents: "%1" the
+    // pupil; the runs saved ("%1"), the wrong answers of every run with the
+    // right ones, and what it says when there is none.
+    static inline const QString kPupilSheetTitle = QStringLiteral("%1 の成績");
+    static inline const QString kRunCountOnSheetText = QStringLiteral("保存した回数：%1 回");
+    static inline const QString kMissedOnSheetCaption = QStringLiteral("間違えた問題と正しい答え");
+    static inline const QString kNoneMissedText = QStringLiteral("間違えた問題はありません。");
 };
 
 }  // namespace mokupita

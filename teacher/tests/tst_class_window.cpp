@@ -41,6 +41,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -139,6 +140,55 @@ QString withoutSpaces(QString text)
     return text.remove(u' ').remove(QChar(0x3000));
 }
 
+// One printed word and its box, in points from the page's top-left.
+struct PrintedWord {
+    int page = 0;
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    QString text;
+};
+
+QList<PrintedWord> printedWords(const QString& pdf)
+{
+    QList<PrintedWord> words;
+    QXmlStreamReader xml(tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                            QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
+    int page = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page") {
+            ++page;
+        } else if (xml.name() == u"word") {
+            const QXmlStreamAttributes a = xml.attributes();
+            PrintedWord word{page,
+                             a.value(QStringLiteral("xMin")).toDouble(),
+                             a.value(QStringLiteral("xMax")).toDouble(),
+                             a.value(QStringLiteral("yMax")).toDouble(),
+                             {}};
+            word.text = xml.readElementText();
+            words << word;
+        }
+    }
+    return words;
+}
+
+// The words printed on the line that begins with `first`, left to right.
+QList<PrintedWord> lineOf(const QList<PrintedWord>& words, const QString& first)
+{
+    QList<PrintedWord> line;
+    const auto start =
+        std::find_if(words.begin(), words.end(), [&first](const PrintedWord& word) { return word.text == first; });
+    if (start == words.end())
+        return line;
+    for (const PrintedWord& word : words)
+        if (word.page == start->page && std::abs(word.bottom - start->bottom) <= 0.5 && word.left >= start->left)
+            line << word;
+    std::sort(line.begin(), line.end(), [](const PrintedWord& a, const PrintedWord& b) { return a.left < b.left; });
+    return line;
+}
+
 // For each divisor 1 to 9, the share of these runs' answers that were right.
 QList<qreal> divisorPercents(const std::vector<const Drill*>& drills)
 {
@@ -202,6 +252,8 @@ private slots:
     void savedInTheFormChosen();
     void onlyReadsTheFolder();
     void printsClassSheet();
+    void numbersRightOnPaper();
+    void divisorWithNoAnswerHasNoRate();
     void tabReachesEveryControl();
     void droppedFolderOpens();
 
@@ -336,6 +388,8 @@ void TestClassWindow::enterOpensPupilsWindow()
     PupilWindow* pupil = nullptr;
     QTRY_VERIFY((pupil = m_window->findChild<PupilWindow*>()) != nullptr && pupil->isVisible());
     QCOMPARE(columnTexts(*pupil->runs()->model(), 0), (QStringList{"ren"}));
+    // The pupil's sheet names the class, as the class sheet does.
+    QCOMPARE(pupil->sheet().className, QDir(m_folder->path()).dirName());
     pupil->close();
 }
 
@@ -1006,6 +1060,10 @@ void TestClassWindow::printsClassSheet()
     const QStringList lines = sheetLines(pdf);
     const auto printed = [&lines](const QString& text) { return lines.contains(withoutSpaces(text)); };
     QVERIFY2(printed(QStringLiteral("クラスの成績")), qPrintable(lines.join(u'\n')));
+    // The class by its folder's name, the period and the pupils.
+    QVERIFY(printed(QStringLiteral("クラス：") + QDir(m_folder->path()).dirName()));
+    QVERIFY(printed(QStringLiteral("授業日：すべての日")));
+    QVERIFY(printed(QStringLiteral("児童 4人")));
     // Every pupil, in the window's order.
     qsizetype above = -1;
     for (const QString& row :
@@ -1041,6 +1099,61 @@ void TestClassWindow::printsClassSheet()
     // The hard problems' rule; too few answers here for any to be judged.
     QVERIFY(printed(QStringLiteral("5 回以上出た問題を、間違えた割合の高い順に並べています。")));
     QCOMPARE(m_window->hardProblems()->model()->rowCount(), 0);
+}
+
+void TestClassWindow::numbersRightOnPaper()
+{
+    if (const QString missing = missingPopplerTool(); !missing.isEmpty())
+        QSKIP(qPrintable(missing + QStringLiteral(" is not installed")));
+    openClass();
+    const QString pdf = m_elsewhere->filePath(QStringLiteral("sheet.pdf"));
+    m_window->printSheet(*pdfPrinterAt(pdf)());
+    const QList<PrintedWord> words = printedWords(pdf);
+    // Each pupil's row: the name, the runs, the answers, the right ones, the
+    // rate. Numbers of one, two and three places end at one edge, as on the
+    // screen; the names begin at one.
+    QList<QList<PrintedWord>> rows;
+    for (const QString& pupil :
+         {QStringLiteral("aoi"), QStringLiteral("daichi"), QStringLiteral("ren"), QStringLiteral("yui")}) {
+        rows << lineOf(words, pupil);
+        QVERIFY2(rows.constLast().size() >= 5, qPrintable(pupil));
+    }
+    for (int column = 0; column < 5; ++column) {
+        const PrintedWord& top = rows.constFirst().at(column);
+        for (const QList<PrintedWord>& row : rows) {
+            const double edge = column == 0 ? row.at(column).left - top.left : row.at(column).right - top.right;
+            QVERIFY2(
+                std::abs(edge) <= 0.5,
+                qPrintable(
+                    QStringLiteral("%1 in column %2 is %3 pt off").arg(row.at(column).text).arg(column).arg(edge)));
+        }
+    }
+    // Their left edges differ, or the check above says nothing: 12, 3, 20, 5.
+    QVERIFY(std::abs(rows.at(0).at(2).left - rows.at(1).at(2).left) > 1);
+}
+
+void TestClassWindow::divisorWithNoAnswerHasNoRate()
+{
+    if (const QString missing = missingPopplerTool(); !missing.isEmpty())
+        QSKIP(qPrintable(missing + QStringLiteral(" is not installed")));
+    // One pupil, one problem: one divisor answered, eight with nothing.
+    const Drill run = playRun({9, 0, 0, 1}, 1, [](int) { return false; });
+    const int divisor = run.answered().front().divisor;
+    saveRun(m_elsewhere->path(), QStringLiteral("aoi"), run, nineOClock(10));
+    QSignalSpy shown(m_window.get(), &ClassWindow::shown);
+    m_window->openPaths({m_elsewhere->path()});
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
+    const QString pdf = m_elsewhere->filePath(QStringLiteral("sheet.pdf"));
+    m_window->printSheet(*pdfPrinterAt(pdf)());
+    const QStringList lines = sheetLines(pdf);
+    QStringList shares;
+    for (int k = 1; k <= 9; ++k)
+        shares << (k == divisor ? QStringLiteral("わる数 %1：100.0 %（1 問）").arg(k)
+                                : QStringLiteral("わる数 %1：なし（0 問）").arg(k));
+    for (const QString& share : shares)
+        QVERIFY2(lines.contains(withoutSpaces(share)), qPrintable(share + u'\n' + lines.join(u'\n')));
+    // A screen reader hears the bars in the same words.
+    QCOMPARE(m_window->chart()->widget()->accessibleDescription().split(QStringLiteral("、")), shares);
 }
 
 void TestClassWindow::tabReachesEveryControl()

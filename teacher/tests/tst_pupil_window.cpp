@@ -15,6 +15,7 @@
 #include "teacher/chart/PupilTrendChart.h"
 #include "tests/support/ClassFolderMaker.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/PrintedPdf.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QDateTimeAxis>
 #include <QLabel>
 #include <QLocale>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -138,6 +140,8 @@ private slots:
     void keyboardReachesEverything();
     void closes_data();
     void closes();
+    void sheetOnPaper_data();
+    void sheetOnPaper();
 
 private:
     std::unique_ptr<PupilWindow> windowOf(const QString& pupil, ClassCharts& charts = chartsHere());
@@ -495,12 +499,12 @@ void TestPupilWindow::keyboardReachesEverything()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->sortChooser()->setFocus();
     QStringList reached{QApplication::focusWidget()->objectName()};
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < 6; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(reached,
-             (QStringList{"sortChooser", "pupilRuns", "trendChart", "pupilDivisors", "closeButton", "sortChooser"}));
+    QCOMPARE(reached, (QStringList{"sortChooser", "pupilRuns", "trendChart", "pupilDivisors", "printButton",
+                                   "closeButton", "sortChooser"}));
     // Each caption's access key takes the focus to its control.
     const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_D, "pupilDivisors"},
                                                     {Qt::Key_T, "pupilRuns"},
@@ -539,6 +543,91 @@ void TestPupilWindow::closes()
         button->setFocus();
     QTest::keyClick(keyTarget(window.get()), key, modifiers);
     QTRY_VERIFY(!window->isVisible());
+}
+
+void TestPupilWindow::sheetOnPaper_data()
+{
+    QTest::addColumn<QString>("pupil");
+    QTest::newRow("with wrong answers") << QStringLiteral("アオキ");
+    QTest::newRow("all right") << QStringLiteral("いとう");
+}
+
+void TestPupilWindow::sheetOnPaper()
+{
+    if (const QString missing = missingPopplerTool(); !missing.isEmpty())
+        QSKIP(qPrintable(missing + QStringLiteral(" is not installed")));
+    QFETCH(QString, pupil);
+    const std::unique_ptr<PupilWindow> window = windowOf(pupil);
+    QVERIFY(window);
+    window->setClassName(QStringLiteral("3年2組"));
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString pdf = elsewhere.filePath(QStringLiteral("pupil.pdf"));
+    window->printSheet(*pdfPrinterAt(pdf)());
+    // The lines as pdftotext lays the pages out, spaces left out: it splits
+    // Japanese words.
+    QStringList lines;
+    for (const QString& line : layoutText(pdf).split(u'\n'))
+        lines << line.simplified().remove(u' ').remove(u'\f');
+    const QString all = lines.join(u'\n');
+    const auto printed = [&lines](QString text) { return lines.contains(text.remove(u' ')); };
+
+    QVERIFY2(printed(pupil + QStringLiteral("の成績")), qPrintable(all));
+    QVERIFY(printed(QStringLiteral("クラス：3年2組")));
+    // Every run of the pupil's, with its date and figures, as the window
+    // shows it; no other pupil's.
+    const QAbstractItemModel& runs = *window->runs()->model();
+    QVERIFY(printed(QStringLiteral("保存した回数：%1回").arg(runs.rowCount())));
+    for (int row = 0; row < runs.rowCount(); ++row)
+        QVERIFY2(printed(rowTexts(runs, row).join(QString())), qPrintable(rowTexts(runs, row).join(u' ')));
+
+    // Each lesson's runs, answers, right answers and rate, oldest first;
+    // every wrong answer with what was entered and the right answer.
+    std::map<QDate, std::tuple<int, qint64, qint64>> lessons;
+    QStringList missed;
+    for (const SavedFile& file : m_files) {
+        if (isAoki(file) != (pupil == QStringLiteral("アオキ")))
+            continue;
+        auto& [runCount, answered, right] = lessons[file.saved.date()];
+        ++runCount;
+        for (const Problem& p : file.drill.answered()) {
+            ++answered;
+            if (p.answeredRight()) {
+                ++right;
+                continue;
+            }
+            missed << QStringLiteral("%1 %2 %3÷%4 %5あまり%6 %7あまり%8")
+                          .arg(file.saved.toString(QStringLiteral("yyyy/MM/dd HH:mm")))
+                          .arg(p.number)
+                          .arg(p.dividend)
+                          .arg(p.divisor)
+                          .arg(p.enteredQuotient)
+                          .arg(p.enteredRemainder)
+                          .arg(p.quotient)
+                          .arg(p.remainder);
+        }
+    }
+    qsizetype above = -1;
+    for (const auto& [day, figures] : lessons) {
+        const auto& [runCount, answered, right] = figures;
+        const QString line = QStringLiteral("%1（%2）%3 %4 %5 %6")
+                                 .arg(day.toString(QStringLiteral("yyyy/MM/dd")))
+                                 .arg(QStringLiteral("月火水木金土日").at(day.dayOfWeek() - 1))
+                                 .arg(runCount)
+                                 .arg(answered)
+                                 .arg(right)
+                                 .arg(rateWritten(right, answered, u'.'));
+        const qsizetype at = lines.indexOf(QString(line).remove(u' '));
+        QVERIFY2(at > above, qPrintable(line + u'\n' + all));
+        above = at;
+    }
+    above = -1;
+    for (const QString& line : missed) {
+        const qsizetype at = lines.indexOf(QString(line).remove(u' '));
+        QVERIFY2(at > above, qPrintable(line + u'\n' + all));
+        above = at;
+    }
+    QCOMPARE(printed(QStringLiteral("間違えた問題はありません。")), missed.isEmpty());
 }
 
 }  // namespace mokupita

@@ -165,6 +165,25 @@ struct TeacherWords {
     static inline const QString kPupilDivisorsReadAs = QStringLiteral("間違いの多いわる数");
     static inline const QString kDivisorHeader = QStringLiteral("わる数");
     static inline const QString kWrongCountHeader = QStringLiteral("間違えた数");
+
+    // The bar above the tables, when the folder opened cannot be read as it
+    // should: "%1" the time the figures shown were read (kFolderTimeFormat),
+    // "%2" (in kFolderMissingText "%1") the folders or files not found,
+    // separated by kNameSeparator.
+    static inline const QString kFolderTimeFormat = QStringLiteral("HH:mm");
+    static inline const QString kNotAnsweringText =
+        QStringLiteral("フォルダーが応答しません。表示している記録は %1 の時点のものです。"
+                       "ネットワークやサーバーの具合を確かめてください。応答があれば読み直します。");
+    static inline const QString kNotAnsweringYetText =
+        QStringLiteral("フォルダーが応答しません。ネットワークやサーバーの具合を確かめてください。"
+                       "応答があれば読み込みます。");
+    static inline const QString kFolderGoneText =
+        QStringLiteral("フォルダーが見つかりません。USBメモリーを抜きましたか？"
+                       "表示している記録は %1 の時点のものです。%2 が戻ると読み直します。");
+    static inline const QString kFolderMissingText =
+        QStringLiteral("フォルダーが見つかりません。%1 があるか確かめてください。");
+    static inline const QString kSlowLookText =
+        QStringLiteral("フォルダーを読んでいます。時間がかかっています。しばらくお待ちください。");
 };
 
 }  // namespace mokupita

@@ -121,9 +121,11 @@ LookDone lookOnce(const WatchedFolder::Looker& looker, const std::vector<std::fi
     // A large folder is listed whole less often, so that what this costs
     // the processor stays under half a per cent of one core. Its own
     // processor time, not the wall time: on a share the listing mostly
-    // waits for the server.
-    state->wholeLookEvery =
-        std::max<Steady::duration>(WatchedFolder::kFullLookEvery, kWholeLookShare * (threadCpuTime() - cpuStart));
+    // waits for the server. Only a look that read nothing tells what the
+    // listing alone costs.
+    if (look->read.empty())
+        state->wholeLookEvery =
+            std::max<Steady::duration>(WatchedFolder::kFullLookEvery, kWholeLookShare * (threadCpuTime() - cpuStart));
     state->seen = std::move(look->seen);
     state->times = timesOf(look->folders, *state, taken);
     state->folders = look->folders;

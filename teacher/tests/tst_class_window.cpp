@@ -246,6 +246,7 @@ private slots:
     void openedNotThereIsSaid();
     void lookNotAnsweringIsSaid_data();
     void lookNotAnsweringIsSaid();
+    void runWrittenOverInPlaceAppears();
     void closesWhileALookHangs();
     // Last: the program ends with a look that never comes back.
     void endsWhileALookHangs();
@@ -1057,6 +1058,31 @@ void TestClassWindow::lookNotAnsweringIsSaid()
     gate->open();
     QTRY_COMPARE_WITH_TIMEOUT(m_window->sortedRuns()->rowCount(), 5, kLookTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->folderBar()->isHidden(), kLookTimeout);
+}
+
+void TestClassWindow::runWrittenOverInPlaceAppears()
+{
+    // No change events, and the folder's own times stay as they were: only
+    // the looks that list every file again find it.
+    m_window = std::make_unique<ClassWindow>(chartsHere(), nullptr);
+    openClass();
+    const QAbstractItemModel& table = *m_window->sortedRuns();
+    const QString path = m_folder->filePath(QStringLiteral("daichi.csv"));
+    const QString written = saveRun(m_elsewhere->path(), QStringLiteral("daichi"),
+                                    playRun({9, 0, 0, 2}, 6, [](int) { return false; }), nineOClock(40));
+    QFile source(written);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const FolderState before = folderState(m_folder->path());
+    QFile over(path);
+    QVERIFY(over.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(over.write(bytes), bytes.size());
+    QVERIFY(over.flush());
+    QVERIFY(over.setFileTime(nineOClock(40), QFileDevice::FileModificationTime));
+    over.close();
+    QCOMPARE(folderState(m_folder->path()).size(), before.size());
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(table, 1), (QStringList{"daichi", "2026/12/01 09:40", "6", "6", "100.0"}),
+                              kLookTimeout);
 }
 
 void TestClassWindow::closesWhileALookHangs()

@@ -185,6 +185,7 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
       m_sortChooser(new QComboBox(this)),
       m_folderLabel(new QLabel(TeacherWords::kNoFolderText, this)),
       m_progress(new QProgressBar(this)),
+      m_folderBar(new QLabel(this)),
       m_savedCount(new QLabel(this)),
       m_table(tableView(m_sortedPupils, "classTable", TeacherWords::kTableReadAs, this)),
       m_missing(new QListView(this)),
@@ -208,6 +209,12 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(kProgressDelay);
     connect(&m_progressDelay, &QTimer::timeout, m_progress, &QWidget::show);
+    m_folderBar->setObjectName(QStringLiteral("folderBar"));
+    m_folderBar->setWordWrap(true);
+    m_folderBar->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_folderBar->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    m_folderBar->setMargin(4);
+    m_folderBar->hide();
 
     // The chart's place until there are runs to draw, the size the chart
     // takes.
@@ -313,6 +320,7 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     auto* layout = new QVBoxLayout(parts);
     layout->addLayout(buttons);
     layout->addLayout(choosers);
+    layout->addWidget(m_folderBar);
     layout->addWidget(split, 4);
     layout->addWidget(m_refusedLabel);
     // The files not read grow with the window too, less than the tables.
@@ -361,6 +369,7 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
         m_progress->setValue(done);
     });
     connect(m_folder, &WatchedFolder::looked, this, &ClassWindow::showLook);
+    connect(m_folder, &WatchedFolder::stateChanged, this, &ClassWindow::showFolderState);
     connect(m_records, &ClassRecords::daysChanged, this, &ClassWindow::fillLessonChooser);
     connect(m_records, &ClassRecords::figuresChanged, this, &ClassWindow::showFigures);
     connect(m_records, &ClassRecords::refusedChanged, this, &ClassWindow::showFolderNote);
@@ -463,6 +472,28 @@ void ClassWindow::showLook(FolderLook& look, bool fresh)
     m_records->takeLook(look, fresh);
     showFolderNote();
     emit shown();
+}
+
+void ClassWindow::showFolderState()
+{
+    // The figures shown stay as they were read: the bar says how old they
+    // are, and the folder is read again as soon as it can be.
+    const QString readAt = m_folder->reachedAt().toString(TeacherWords::kFolderTimeFormat);
+    QString text;
+    if (m_folder->answer() == WatchedFolder::Answer::NotAnswering) {
+        text = readAt.isEmpty() ? TeacherWords::kNotAnsweringYetText : TeacherWords::kNotAnsweringText.arg(readAt);
+    } else if (!m_folder->missingPaths().isEmpty()) {
+        QStringList shown;
+        for (const QString& path : m_folder->missingPaths())
+            shown << QDir::toNativeSeparators(path);
+        const QString missing = shown.join(TeacherWords::kNameSeparator);
+        text = readAt.isEmpty() ? TeacherWords::kFolderMissingText.arg(missing)
+                                : TeacherWords::kFolderGoneText.arg(readAt, missing);
+    } else if (m_folder->answer() == WatchedFolder::Answer::Slow) {
+        text = TeacherWords::kSlowLookText;
+    }
+    m_folderBar->setText(text);
+    m_folderBar->setVisible(!text.isEmpty());
 }
 
 void ClassWindow::showFigures()

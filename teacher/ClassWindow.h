@@ -99,6 +99,10 @@ public:
     QComboBox* lessonChooser() const { return m_lessonChooser; }
     QComboBox* viewChooser() const { return m_viewChooser; }
     QProgressBar* progress() const { return m_progress; }
+    // Above the tables: what stands in the way of reading the folder, when
+    // something does (hidden otherwise).
+    QLabel* folderBar() const { return m_folderBar; }
+    WatchedFolder* watchedFolder() const { return m_folder; }
 
 signals:
     // What was read has been shown (after every look that changed anything,
@@ -116,6 +120,7 @@ private:
     void showFigures();
     void showFolderNote();
     void showChart();
+    void showFolderState();
     void openRow(const QModelIndex& sortedIndex);
     void print();
     void chooseAndSave();
@@ -136,6 +141,7 @@ private:
     QComboBox* m_sortChooser;
     QLabel* m_folderLabel;
     QProgressBar* m_progress;
+    QLabel* m_folderBar;
     QLabel* m_savedCount;
     QTableView* m_table;
     QLabel* m_missingCaption;

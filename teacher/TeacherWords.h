@@ -210,6 +210,25 @@ struct TeacherWords {
     static inline const QString kRunCountOnSheetText = QStringLiteral("保存した回数：%1 回");
     static inline const QString kMissedOnSheetCaption = QStringLiteral("間違えた問題と正しい答え");
     static inline const QString kNoneMissedText = QStringLiteral("間違えた問題はありません。");
+
+    // The bar above the tables, when the folder opened cannot be read as it
+    // should: "%1" the time the figures shown were read (kFolderTimeFormat),
+    // "%2" (in kFolderMissingText "%1") the folders or files not found,
+    // separated by kNameSeparator.
+    static inline const QString kFolderTimeFormat = QStringLiteral("HH:mm");
+    static inline const QString kNotAnsweringText =
+        QStringLiteral("フォルダーが応答しません。表示している記録は %1 の時点のものです。"
+                       "ネットワークやサーバーの具合を確かめてください。応答があれば読み直します。");
+    static inline const QString kNotAnsweringYetText =
+        QStringLiteral("フォルダーが応答しません。ネットワークやサーバーの具合を確かめてください。"
+                       "応答があれば読み込みます。");
+    static inline const QString kFolderGoneText =
+        QStringLiteral("フォルダーが見つかりません。USBメモリーを抜きましたか？"
+                       "表示している記録は %1 の時点のものです。%2 が戻ると読み直します。");
+    static inline const QString kFolderMissingText =
+        QStringLiteral("フォルダーが見つかりません。%1 があるか確かめてください。");
+    static inline const QString kSlowLookText =
+        QStringLiteral("フォルダーを読んでいます。時間がかかっています。しばらくお待ちください。");
 };
 
 }  // namespace mokupita

@@ -12,6 +12,7 @@
 #include "teacher/PupilRunDialog.h"
 #include "teacher/PupilWindow.h"
 #include "teacher/TeacherWords.h"
+#include "teacher/WatchedFolder.h"
 #include "teacher/chart/ClassChart.h"
 #include "teacher/chart/ClassChartMaker.h"
 #include "tests/support/ClassFolderMaker.h"
@@ -47,9 +48,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <set>
 #include <tuple>
@@ -205,6 +209,49 @@ QList<qreal> divisorPercents(const std::vector<const Drill*>& drills)
     return shares;
 }
 
+// Holds the looks at the folder, as a server that stops answering holds
+// every call, until it is opened.
+struct Gate {
+    std::mutex lock;
+    std::condition_variable opened;
+    bool isOpen = false;
+    int waiting = 0;
+
+    void pass()
+    {
+        std::unique_lock<std::mutex> held(lock);
+        ++waiting;
+        opened.wait(held, [this] { return isOpen; });
+        --waiting;
+    }
+    void open()
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        isOpen = true;
+        opened.notify_all();
+    }
+    int waitingNow()
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        return waiting;
+    }
+};
+
+// Looks that wait at `gate` before they look.
+WatchedFolder::Looker heldAt(const std::shared_ptr<Gate>& gate)
+{
+    return [gate](const std::vector<std::filesystem::path>& sources, const SeenFiles& seen,
+                  const LookProgress& progress) {
+        gate->pass();
+        return lookAt(sources, seen, progress);
+    };
+}
+
+QDateTime nineFortyOne()
+{
+    return QDateTime(QDate(2026, 12, 1), QTime(9, 41));
+}
+
 PupilRunDialog* openPupilDialog()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -256,6 +303,16 @@ private slots:
     void divisorWithNoAnswerHasNoRate();
     void tabReachesEveryControl();
     void droppedFolderOpens();
+    void folderGoneFiguresStay_data();
+    void folderGoneFiguresStay();
+    void openedNotThereIsSaid_data();
+    void openedNotThereIsSaid();
+    void lookNotAnsweringIsSaid_data();
+    void lookNotAnsweringIsSaid();
+    void runWrittenOverInPlaceAppears();
+    void closesWhileALookHangs();
+    // Last: the program ends with a look that never comes back.
+    void endsWhileALookHangs();
 
 private:
     void openClass();
@@ -1186,6 +1243,181 @@ void TestClassWindow::droppedFolderOpens()
     QApplication::sendEvent(m_window.get(), &drop);
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
     QCOMPARE(m_window->sortedRuns()->rowCount(), 4);
+}
+
+void TestClassWindow::folderGoneFiguresStay_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("renamed (a stick pulled, a share gone)") << false;
+    QTest::newRow("taken away, and made again from copies") << true;
+}
+
+void TestClassWindow::folderGoneFiguresStay()
+{
+    QFETCH(bool, removed);
+    m_window->watchedFolder()->setClock(nineFortyOne);
+    openClass();
+    QLabel* bar = m_window->folderBar();
+    QVERIFY(bar->isHidden());
+    const QString opened = m_folder->path();
+    const QString away = m_elsewhere->filePath(QStringLiteral("away"));
+    QVERIFY(QDir().rename(opened, removed ? away : opened + QStringLiteral("-moved")));
+    const QString said = QStringLiteral("フォルダーが見つかりません。USBメモリーを抜きましたか？表示している記録は "
+                                        "09:41 の時点のものです。%1 が戻ると読み直します。")
+                             .arg(QDir::toNativeSeparators(opened));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->text(), said, kLookTimeout);
+    QVERIFY(!bar->isHidden());
+    // The figures stay, as they were read.
+    QCOMPARE(m_window->sortedRuns()->rowCount(), 4);
+    QCOMPARE(m_window->refused()->model()->rowCount(), 2);
+    QVERIFY(m_window->chart());
+    // Back, with a run saved meanwhile: read again.
+    if (removed) {
+        QVERIFY(QDir().mkpath(opened));
+        for (const QString& path : QDir(away).entryList(QDir::Files))
+            QVERIFY(QFile::copy(away + u'/' + path, opened + u'/' + path));
+        QVERIFY(QDir().mkpath(opened + QStringLiteral("/yui")));
+        QVERIFY(QFile::copy(away + QStringLiteral("/yui/kekka.csv"), opened + QStringLiteral("/yui/kekka.csv")));
+    } else {
+        QVERIFY(QDir().rename(opened + QStringLiteral("-moved"), opened));
+    }
+    saveRun(opened, QStringLiteral("sora"), playRun({9, 0, 0, 5}, 8, [](int) { return true; }), nineOClock(30));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->sortedRuns()->rowCount(), 5, kLookTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isHidden(), kLookTimeout);
+    QCOMPARE(rowTexts(*m_window->sortedRuns(), 3), (QStringList{"sora", "2026/12/01 09:30", "8", "0", "0.0"}));
+    QCOMPARE(m_window->refused()->model()->rowCount(), 2);
+}
+
+void TestClassWindow::openedNotThereIsSaid_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("barShown");
+    QTest::addColumn<QStringList>("refusedNames");
+    QTest::newRow("a folder not there") << QStringLiteral("no/such/folder") << true << QStringList{};
+    QTest::newRow("a run file not there") << QStringLiteral("aoi.csv") << true << QStringList{};
+    // Said in the files not read, by its name.
+    QTest::newRow("a file that is not a run")
+        << QStringLiteral("notes.txt") << false << QStringList{QStringLiteral("notes.txt")};
+}
+
+void TestClassWindow::openedNotThereIsSaid()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, barShown);
+    QFETCH(QStringList, refusedNames);
+    const QString path = (name == QStringLiteral("notes.txt") ? m_folder.get() : m_elsewhere.get())->filePath(name);
+    QSignalSpy shown(m_window.get(), &ClassWindow::shown);
+    m_window->openPaths({path});
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, kLookTimeout);
+    QLabel* bar = m_window->folderBar();
+    QCOMPARE(!bar->isHidden(), barShown);
+    if (barShown)
+        QCOMPARE(bar->text(), QStringLiteral("フォルダーが見つかりません。%1 があるか確かめてください。")
+                                  .arg(QDir::toNativeSeparators(path)));
+    const QAbstractItemModel& refused = *m_window->refused()->model();
+    QCOMPARE(columnTexts(refused, 0).size(), refusedNames.size());
+    for (int row = 0; row < refused.rowCount(); ++row) {
+        QVERIFY(columnTexts(refused, 0).at(row).endsWith(refusedNames.at(row)));
+        QVERIFY(!refused.index(row, 1).data().toString().isEmpty());
+    }
+    QCOMPARE(m_window->sortedRuns()->rowCount(), 0);
+    // For as long as it lasts: the next looks say it again.
+    const int looks = shown.count();
+    QSignalSpy begun(m_window->watchedFolder(), &WatchedFolder::lookBegun);
+    QTRY_VERIFY_WITH_TIMEOUT(begun.count() >= 2, kLookTimeout);
+    QCOMPARE(!bar->isHidden(), barShown);
+    QCOMPARE(refused.rowCount(), refusedNames.size());
+    QCOMPARE(shown.count(), looks);
+}
+
+void TestClassWindow::lookNotAnsweringIsSaid_data()
+{
+    QTest::addColumn<int>("noAnswerMs");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a long look") << 3600000
+                                 << QStringLiteral(
+                                        "フォルダーを読んでいます。時間がかかっています。しばらくお待ちください。");
+    QTest::newRow("no answer") << 300
+                               << QStringLiteral(
+                                      "フォルダーが応答しません。表示している記録は 09:41 の時点のものです。"
+                                      "ネットワークやサーバーの具合を確かめてください。応答があれば読み直します。");
+}
+
+void TestClassWindow::lookNotAnsweringIsSaid()
+{
+    QFETCH(int, noAnswerMs);
+    QFETCH(QString, said);
+    WatchedFolder* folder = m_window->watchedFolder();
+    folder->setClock(nineFortyOne);
+    openClass();
+    const auto gate = std::make_shared<Gate>();
+    folder->setLooker(heldAt(gate));
+    folder->setPatience(std::chrono::milliseconds(100), std::chrono::milliseconds(noAnswerMs));
+    // A run saved: the look that comes for it hangs, and the window stays
+    // as it was.
+    saveRun(m_folder->path(), QStringLiteral("sora"), playRun({9, 0, 0, 5}, 8, [](int) { return true; }),
+            nineOClock(30));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->folderBar()->text(), said, kLookTimeout);
+    QVERIFY(!m_window->folderBar()->isHidden());
+    QCOMPARE(gate->waitingNow(), 1);
+    QCOMPARE(m_window->sortedRuns()->rowCount(), 4);
+    // The answer comes: the bar goes, and the run shows.
+    gate->open();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->sortedRuns()->rowCount(), 5, kLookTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->folderBar()->isHidden(), kLookTimeout);
+}
+
+void TestClassWindow::runWrittenOverInPlaceAppears()
+{
+    // No change events, and the folder's own times stay as they were: only
+    // the looks that list every file again find it.
+    m_window = std::make_unique<ClassWindow>(chartsHere(), nullptr);
+    openClass();
+    const QAbstractItemModel& table = *m_window->sortedRuns();
+    const QString path = m_folder->filePath(QStringLiteral("daichi.csv"));
+    const QString written = saveRun(m_elsewhere->path(), QStringLiteral("daichi"),
+                                    playRun({9, 0, 0, 2}, 6, [](int) { return false; }), nineOClock(40));
+    QFile source(written);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const FolderState before = folderState(m_folder->path());
+    QFile over(path);
+    QVERIFY(over.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(over.write(bytes), bytes.size());
+    QVERIFY(over.flush());
+    QVERIFY(over.setFileTime(nineOClock(40), QFileDevice::FileModificationTime));
+    over.close();
+    QCOMPARE(folderState(m_folder->path()).size(), before.size());
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(table, 1), (QStringList{"daichi", "2026/12/01 09:40", "6", "6", "100.0"}),
+                              kLookTimeout);
+}
+
+void TestClassWindow::closesWhileALookHangs()
+{
+    openClass();
+    const auto gate = std::make_shared<Gate>();
+    m_window->watchedFolder()->setLooker(heldAt(gate));
+    saveRun(m_folder->path(), QStringLiteral("sora"), playRun({9, 0, 0, 5}, 8, [](int) { return true; }),
+            nineOClock(30));
+    QTRY_COMPARE_WITH_TIMEOUT(gate->waitingNow(), 1, kLookTimeout);
+    // Closed without waiting for the look: were it waited for, this would
+    // not return before the gate opens below.
+    m_window.reset();
+    QCOMPARE(gate->waitingNow(), 1);
+    // What the look finds now goes nowhere.
+    gate->open();
+    QTRY_COMPARE_WITH_TIMEOUT(gate->waitingNow(), 0, kLookTimeout);
+}
+
+void TestClassWindow::endsWhileALookHangs()
+{
+    openClass();
+    // Never opened: the program ends with the look still held.
+    const auto gate = std::make_shared<Gate>();
+    m_window->watchedFolder()->setLooker(heldAt(gate));
+    saveRun(m_folder->path(), QStringLiteral("sora"), playRun({9, 0, 0, 5}, 8, [](int) { return true; }),
+            nineOClock(30));
+    QTRY_COMPARE_WITH_TIMEOUT(gate->waitingNow(), 1, kLookTimeout);
 }
 
 }  // namespace mokupita

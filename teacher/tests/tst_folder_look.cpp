@@ -2,10 +2,12 @@
 // One look at a class folder: every file new to it read, each outcome beside
 // its own file and in the listing's order, however many readers share the
 // files out; the progress told as it goes; a look stopped by its progress
-// handing back nothing.
+// handing back nothing; a source that is not there, or no longer, keeping
+// what was seen in it; a source named that is no run refused.
 #include "teacher/FolderLook.h"
 #include "tests/support/ClassFolderMaker.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +43,12 @@ private slots:
     void readsEveryFileBesideItsEntry_data();
     void readsEveryFileBesideItsEntry();
     void stoppedByItsProgress();
+    void namedSourceNotARunRefused_data();
+    void namedSourceNotARunRefused();
+    void sourceNotThere_data();
+    void sourceNotThere();
+    void folderGoneKeepsWhatWasSeen();
+    void folderTimesMoveWithItsFiles();
 };
 
 void TestFolderLook::readsEveryFileBesideItsEntry_data()
@@ -118,6 +126,114 @@ void TestFolderLook::stoppedByItsProgress()
     QVERIFY(look.read.empty());
     QVERIFY(look.seen.empty());
     QVERIFY(look.gone.empty());
+}
+
+void TestFolderLook::namedSourceNotARunRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a text file") << QStringLiteral("notes.txt");
+    QTest::newRow("a run's name, damaged") << QStringLiteral("aoi.csv");
+}
+
+void TestFolderLook::namedSourceNotARunRefused()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a run");
+    file.close();
+    const std::filesystem::path path = file.fileName().toStdString();
+    const FolderLook first = lookAt({path}, {}, {});
+    QCOMPARE(first.read.size(), std::size_t{1});
+    QCOMPARE(first.read.front().entry.path, path);
+    const auto* refused = std::get_if<RefusedFile>(&first.read.front().outcome);
+    QVERIFY(refused);
+    QVERIFY(!refused->reason.empty());
+    QVERIFY(first.missing.empty());
+    // Once told, it stays as it was: not told again, not gone.
+    const FolderLook second = lookAt({path}, first.seen, {});
+    QVERIFY(second.read.empty());
+    QVERIFY(second.gone.empty());
+    QCOMPARE(second.seen, first.seen);
+}
+
+void TestFolderLook::sourceNotThere_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a folder") << QStringLiteral("class3");
+    QTest::newRow("a run file") << QStringLiteral("aoi.csv");
+    QTest::newRow("in a folder not there") << QStringLiteral("class3/aoi.csv");
+}
+
+void TestFolderLook::sourceNotThere()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::filesystem::path path = folder.filePath(name).toStdString();
+    const FolderLook look = lookAt({path}, {}, {});
+    QCOMPARE(look.missing, std::vector<std::filesystem::path>{path});
+    QVERIFY(look.read.empty());
+    QVERIFY(look.seen.empty());
+    QVERIFY(look.folders.empty());
+}
+
+void TestFolderLook::folderGoneKeepsWhatWasSeen()
+{
+    QTemporaryDir parent;
+    QVERIFY(parent.isValid());
+    const QString opened = parent.filePath(QStringLiteral("class3"));
+    QVERIFY(QDir().mkpath(opened + QStringLiteral("/sub")));
+    makeClass(opened, 6);
+    saveRun(opened + QStringLiteral("/sub"), QStringLiteral("yui"),
+            playRun({9, 0, 0, 9}, 2, [](int) { return false; }), QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    // Beside it, a second source that stays.
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    makeClass(other.path(), 2);
+    const std::vector<std::filesystem::path> sources{opened.toStdString(), other.path().toStdString()};
+    const FolderLook first = lookAt(sources, {}, {});
+    QCOMPARE(first.seen.size(), std::size_t{9});
+    QVERIFY(first.missing.empty());
+
+    // The stick pulled: the folder's files are neither gone nor read again.
+    const QString away = parent.filePath(QStringLiteral("away"));
+    QVERIFY(QDir().rename(opened, away));
+    const FolderLook gone = lookAt(sources, first.seen, {});
+    QCOMPARE(gone.missing, std::vector<std::filesystem::path>{sources.front()});
+    QVERIFY(gone.gone.empty());
+    QVERIFY(gone.read.empty());
+    QCOMPARE(gone.seen, first.seen);
+
+    // Back, with one run more: only that one is read.
+    saveRun(away, QStringLiteral("sora"), playRun({9, 0, 0, 8}, 3, [](int) { return false; }),
+            QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+    QVERIFY(QDir().rename(away, opened));
+    const FolderLook back = lookAt(sources, gone.seen, {});
+    QVERIFY(back.missing.empty());
+    QVERIFY(back.gone.empty());
+    QCOMPARE(back.read.size(), std::size_t{1});
+    QCOMPARE(back.read.front().entry.shownName, std::string("sora"));
+    QCOMPARE(back.seen.size(), std::size_t{10});
+}
+
+void TestFolderLook::folderTimesMoveWithItsFiles()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    makeClass(folder.path(), 3);
+    const FolderLook look = lookAt({folder.path().toStdString()}, {}, {});
+    QCOMPARE(look.folders, std::vector<std::filesystem::path>{folder.path().toStdString()});
+    const FolderTimes before = folderTimes(look.folders);
+    QCOMPARE(folderTimes(look.folders), before);
+    // A run saved, as the drill saves (a new name moved into place).
+    saveRun(folder.path(), QStringLiteral("sora"), playRun({9, 0, 0, 8}, 3, [](int) { return false; }),
+            QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+    QVERIFY(folderTimes(look.folders) != before);
+    QVERIFY(QDir(folder.path()).removeRecursively());
+    QVERIFY(folderTimes(look.folders).front().error != 0);
 }
 
 }  // namespace mokupita

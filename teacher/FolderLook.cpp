@@ -61,6 +61,17 @@ bool readAll(const std::vector<FolderEntry>& entries, std::vector<ReadOutcome>& 
 
 }  // namespace
 
+FileStamp stampOf(const FolderEntry& entry)
+{
+    return {entry.size,
+            entry.savedAtSeconds,
+            entry.savedAtNanoseconds,
+            entry.changedAtSeconds,
+            entry.changedAtNanoseconds,
+            entry.device,
+            entry.inode};
+}
+
 FolderLook lookAt(const std::vector<std::filesystem::path>& sources, const SeenFiles& seen,
                   const LookProgress& progress)
 {
@@ -87,7 +98,7 @@ FolderLook lookAt(const std::vector<std::filesystem::path>& sources, const SeenF
             listed.push_back(std::get<FolderEntry>(std::move(found)));
         }
         for (FolderEntry& entry : listed) {
-            const FileStamp stamp{entry.size, entry.savedAtSeconds, entry.savedAtNanoseconds};
+            const FileStamp stamp = stampOf(entry);
             if (look.seen.contains(entry.path))
                 continue;  // named twice (a folder and a file in it)
             look.seen[entry.path] = stamp;

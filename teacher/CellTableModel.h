@@ -50,6 +50,10 @@ protected:
     // column's widest plausible text.
     CellTableModel(QStringList headers, QList<int> numberColumns, QObject* parent, QStringList widest = {});
     void setCellRows(QList<Row> rows);
+    // A few rows taken out or put in, the others as they were: a view's
+    // sorting proxy places only these, where a new table is sorted whole.
+    void removeCellRows(int first, int count);
+    void insertCellRows(int at, QList<Row> rows);
 
 private:
     QStringList m_headers;

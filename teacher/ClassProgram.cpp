@@ -3,6 +3,7 @@
 
 #include "ChartModule.h"
 #include "ClassWindow.h"
+#include "ReadingArenas.h"
 #include "desktop/Look.h"
 #include "desktop/QtCommandLine.h"
 #include "desktop/RunOwnSettings.h"
@@ -16,6 +17,7 @@ namespace mokupita {
 
 int runClassProgram(int argc, char** argv)
 {
+    capReadingArenas();
     // Made first and gone last: the file dialogs write their history when
     // they are destroyed, and the program keeps none.
     const RunOwnSettings settings;

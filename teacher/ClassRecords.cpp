@@ -6,6 +6,7 @@
 #include "PupilName.h"
 #include "PupilTableModel.h"
 #include "RefusedFilesModel.h"
+#include "TeacherWords.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -34,16 +35,40 @@ QDate dayOf(const PupilRun& run)
     return QDateTime::fromSecsSinceEpoch(run.savedAtSeconds).date();
 }
 
+// A run's row while its file is being saved again: its name marked; sorted
+// and saved by the name alone.
+CellTableModel::Row beingSavedCells(CellTableModel::Row cells)
+{
+    CellTableModel::Cell& name = cells[ClassTableModel::PupilColumn];
+    if (name.sortKey.isNull())
+        name.sortKey = name.text;
+    if (name.fileText.isNull())
+        name.fileText = name.text;
+    name.text += TeacherWords::kBeingSavedMark;
+    return cells;
+}
+
 }  // namespace
 
-ClassRecords::ClassRecords(QObject* parent)
+ClassRecords::ClassRecords(QObject* parent) : ClassRecords(&std::chrono::steady_clock::now, parent) {}
+
+ClassRecords::ClassRecords(Clock clock, QObject* parent)
     : QObject(parent),
+      m_clock(std::move(clock)),
       m_pupils(new PupilTableModel(this)),
       m_runs(new ClassTableModel(this)),
       m_hard(new HardProblemsModel(this)),
       m_refused(new RefusedFilesModel(this)),
       m_missing(new QStringListModel(this))
 {
+    m_keptTimer.setSingleShot(true);
+    connect(&m_keptTimer, &QTimer::timeout, this, [this] {
+        if (refuseKeptTooLong()) {
+            showRefused();
+            showClass();
+        }
+        keepWatchOnKept();
+    });
 }
 
 ClassRecords::~ClassRecords() = default;
@@ -60,9 +85,50 @@ void ClassRecords::recordRun(PupilRun run)
     file.key = pupilKey(file.form);
     file.day = dayOf(run);
     file.cells = runCells(run);
+    file.number = ++m_lastNumber;
     file.run = std::move(run);
     const std::filesystem::path path = file.run.path;
-    m_files.insert_or_assign(path, std::move(file));
+    forgetRun(path);
+    m_lessons.add(file.run, file.key, file.day);
+    m_files.emplace(path, std::move(file));
+}
+
+bool ClassRecords::forgetRun(const std::filesystem::path& path)
+{
+    const auto found = m_files.find(path);
+    if (found == m_files.end())
+        return false;
+    m_lessons.remove(found->second.run, found->second.key, found->second.day);
+    m_beingSaved.erase(path);
+    m_files.erase(found);
+    return true;
+}
+
+bool ClassRecords::refuseKeptTooLong()
+{
+    const auto now = m_clock();
+    std::vector<std::filesystem::path> refused;
+    for (const std::filesystem::path& path : m_beingSaved)
+        if (now - m_files.at(path).failedSince >= kKeptWhileSaved)
+            refused.push_back(path);
+    for (const std::filesystem::path& path : refused) {
+        m_refusedFiles[path] = {pathText(path), QString::fromStdString(m_files.at(path).failure)};
+        forgetRun(path);
+    }
+    return !refused.empty();
+}
+
+void ClassRecords::keepWatchOnKept()
+{
+    if (m_beingSaved.empty()) {
+        m_keptTimer.stop();
+        return;
+    }
+    auto first = std::chrono::steady_clock::time_point::max();
+    for (const std::filesystem::path& path : m_beingSaved)
+        first = std::min(first, m_files.at(path).failedSince);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(first + kKeptWhileSaved - m_clock());
+    m_keptTimer.start(std::max(left, std::chrono::milliseconds{0}));
 }
 
 void ClassRecords::takeLook(FolderLook& look, bool fresh)
@@ -74,41 +140,72 @@ void ClassRecords::takeLook(FolderLook& look, bool fresh)
         runsChanged = !m_files.empty();
         m_refusedFiles.clear();
         m_files.clear();
+        m_beingSaved.clear();
+        m_lessons.clear();
         m_day = QDate();
     }
     for (const std::filesystem::path& path : look.gone) {
-        runsChanged |= m_files.erase(path) > 0;
+        runsChanged |= forgetRun(path);
         refusedChanged |= m_refusedFiles.erase(path) > 0;
     }
+    const auto now = m_clock();
     for (ReadOutcome& read : look.read) {
         if (auto* run = std::get_if<PupilRun>(&read.outcome)) {
             recordRun(std::move(*run));
             runsChanged = true;
             refusedChanged |= m_refusedFiles.erase(read.entry.path) > 0;
-        } else {
-            runsChanged |= m_files.erase(read.entry.path) > 0;
-            const auto& refused = std::get<RefusedFile>(read.outcome);
-            m_refusedFiles[read.entry.path] = {pathText(read.entry.path), QString::fromStdString(refused.reason)};
-            refusedChanged = true;
+            continue;
         }
+        const auto& refused = std::get<RefusedFile>(read.outcome);
+        const auto kept = m_files.find(read.entry.path);
+        if (kept != m_files.end()) {
+            // Read whole before: most likely being written over now. Its
+            // last good figures stay until it reads whole again, or until it
+            // has failed for kKeptWhileSaved.
+            RecordedFile& file = kept->second;
+            if (!file.beingSaved) {
+                file.beingSaved = true;
+                file.number = ++m_lastNumber;  // its row marked
+                file.failedSince = now;
+                m_beingSaved.insert(read.entry.path);
+                runsChanged = true;  // its row marked
+            }
+            file.failure = refused.reason;
+            continue;
+        }
+        m_refusedFiles[read.entry.path] = {pathText(read.entry.path), QString::fromStdString(refused.reason)};
+        refusedChanged = true;
     }
-    if (refusedChanged) {
-        // Relative to the folder opened, where the file is in it.
-        const bool oneFolder = m_opened.size() == 1 && QFileInfo(m_opened.constFirst()).isDir();
-        const QDir folder(oneFolder ? m_opened.constFirst() : QString());
-        QList<RefusedFilesModel::Refusal> rows;
-        for (const auto& [path, refused] : m_refusedFiles)
-            rows.push_back({oneFolder ? folder.relativeFilePath(refused.first) : refused.first, refused.second});
-        m_refused->setRefusals(rows);
-        emit this->refusedChanged();
+    if (refuseKeptTooLong()) {
+        runsChanged = true;
+        refusedChanged = true;
     }
-    if (runsChanged || fresh) {
-        const bool daysChanged = workOutClass();
-        workOutPeriod();
-        if (daysChanged)
-            emit this->daysChanged();
-        emit figuresChanged();
-    }
+    keepWatchOnKept();
+    if (refusedChanged)
+        showRefused();
+    if (runsChanged || fresh)
+        showClass();
+}
+
+void ClassRecords::showRefused()
+{
+    // Relative to the folder opened, where the file is in it.
+    const bool oneFolder = m_opened.size() == 1 && QFileInfo(m_opened.constFirst()).isDir();
+    const QDir folder(oneFolder ? m_opened.constFirst() : QString());
+    QList<RefusedFilesModel::Refusal> rows;
+    for (const auto& [path, refused] : m_refusedFiles)
+        rows.push_back({oneFolder ? folder.relativeFilePath(refused.first) : refused.first, refused.second});
+    m_refused->setRefusals(rows);
+    emit this->refusedChanged();
+}
+
+void ClassRecords::showClass()
+{
+    const bool daysChanged = workOutClass();
+    workOutPeriod();
+    if (daysChanged)
+        emit this->daysChanged();
+    emit figuresChanged();
 }
 
 void ClassRecords::showDay(QDate day)
@@ -151,10 +248,12 @@ bool ClassRecords::workOutClass()
     });
     QHash<QString, int> pupilOf;
     m_names.clear();
+    m_keys.clear();
     m_forms.clear();
     for (Pupil& pupil : pupils) {
         pupilOf.insert(pupil.key, static_cast<int>(m_names.size()));
         m_names << pupil.name;
+        m_keys << pupil.key;
         m_forms << std::move(pupil.forms);
     }
 
@@ -165,7 +264,6 @@ bool ClassRecords::workOutClass()
         m_recorded.push_back({&file.run, pupilOf.value(file.key), file.day});
         days.insert(file.day);
     }
-    m_periods.clear();
     const QList<QDate> newDays(days.begin(), days.end());
     const bool daysChanged = newDays != m_days;
     m_days = newDays;
@@ -176,27 +274,35 @@ bool ClassRecords::workOutClass()
 
 void ClassRecords::workOutPeriod()
 {
-    m_pupils->setRows(pupilRows(m_recorded, m_names, m_day));
+    std::vector<PupilRow> rows = m_lessons.pupilRows(m_names, m_keys, m_day);
+    if (!m_beingSaved.empty()) {
+        // A pupil with a run of the period kept while its file is saved.
+        std::set<QString> saving;
+        for (const std::filesystem::path& path : m_beingSaved) {
+            const RecordedFile& file = m_files.at(path);
+            if (m_day.isNull() || file.day == m_day)
+                saving.insert(file.key);
+        }
+        for (PupilRow& row : rows)
+            row.beingSaved = saving.count(m_keys.at(row.pupil)) != 0;
+    }
+    m_pupils->setRows(std::move(rows));
     // The period's runs, each with the row made when it was read.
     std::vector<const PupilRun*> runs;
     QList<CellTableModel::Row> cells;
+    std::vector<std::uint64_t> numbers;
     for (const auto& [path, file] : m_files)
         if (m_day.isNull() || file.day == m_day) {
             runs.push_back(&file.run);
-            cells.push_back(file.cells);
+            cells.push_back(file.beingSaved ? beingSavedCells(file.cells) : file.cells);
+            numbers.push_back(file.number);
         }
-    m_runs->setRuns(std::move(runs), std::move(cells));
-    auto period = m_periods.find(m_day);
-    if (period == m_periods.end())
-        period = m_periods
-                     .emplace(m_day,
-                              PeriodFigures{mokupita::hardProblems(m_recorded, m_names, m_day, kLeastMet, kHardShown),
-                                            periodTallies(m_recorded, m_day)})
-                     .first;
-    m_hardLeftOff = period->second.hard.leftOff;
-    m_hard->setProblems(period->second.hard.shown);
-    m_tallies = period->second.tallies;
-    m_missing->setStringList(pupilsMissing(m_recorded, m_names, m_day));
+    m_runs->updateRuns(std::move(runs), std::move(cells), std::move(numbers));
+    HardProblems hard = m_lessons.hardProblems(m_names, m_keys, m_day, kLeastMet, kHardShown);
+    m_hardLeftOff = hard.leftOff;
+    m_hard->setProblems(std::move(hard.shown));
+    m_tallies = m_lessons.periodTallies(m_day);
+    m_missing->setStringList(m_lessons.pupilsMissing(m_names, m_keys, m_day));
 }
 
 PupilHistory ClassRecords::history(int row) const

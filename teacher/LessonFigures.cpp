@@ -26,6 +26,36 @@ bool isDrillProblem(const SavedProblem& problem)
            && problem.dividend < kDividends;
 }
 
+// Of the candidates, in the order of their slots, those shown, ranked by the
+// rule of HardProblems.
+HardProblems rankedProblems(std::vector<HardProblem> ranked, std::size_t count)
+{
+    // The shares compared as whole numbers: wrong / met against the other's.
+    const auto moreOftenWrong = [](const HardProblem& a, const HardProblem& b) {
+        return static_cast<std::int64_t>(a.wrong) * b.met > static_cast<std::int64_t>(b.wrong) * a.met;
+    };
+    // Divisor, then dividend: the order of the slots, which the stable sort
+    // keeps among equals.
+    std::stable_sort(ranked.begin(), ranked.end(), [&moreOftenWrong](const HardProblem& a, const HardProblem& b) {
+        if (moreOftenWrong(a, b) || moreOftenWrong(b, a))
+            return moreOftenWrong(a, b);
+        return a.wrong > b.wrong;
+    });
+    std::size_t shown = std::min(count, ranked.size());
+    while (shown > 0 && shown < ranked.size() && !moreOftenWrong(ranked[shown - 1], ranked[shown]))
+        ++shown;
+    HardProblems hard;
+    hard.leftOff = static_cast<int>(ranked.size() - shown);
+    ranked.resize(shown);
+    hard.shown = std::move(ranked);
+    return hard;
+}
+
+std::size_t slotOf(const SavedProblem& problem)
+{
+    return static_cast<std::size_t>((problem.divisor - 1) * kDividends + problem.dividend);
+}
+
 }  // namespace
 
 std::optional<float> Answers::rate() const
@@ -129,25 +159,7 @@ HardProblems hardProblems(const std::vector<RecordedRun>& runs, const QStringLis
                 problem.pupils << names.at(static_cast<qsizetype>(pupil));
         ranked.push_back(std::move(problem));
     }
-    // The shares compared as whole numbers: wrong / met against the other's.
-    const auto moreOftenWrong = [](const HardProblem& a, const HardProblem& b) {
-        return static_cast<std::int64_t>(a.wrong) * b.met > static_cast<std::int64_t>(b.wrong) * a.met;
-    };
-    // Divisor, then dividend: the order of the slots, which the stable sort
-    // keeps among equals.
-    std::stable_sort(ranked.begin(), ranked.end(), [&moreOftenWrong](const HardProblem& a, const HardProblem& b) {
-        if (moreOftenWrong(a, b) || moreOftenWrong(b, a))
-            return moreOftenWrong(a, b);
-        return a.wrong > b.wrong;
-    });
-    std::size_t shown = std::min(count, ranked.size());
-    while (shown > 0 && shown < ranked.size() && !moreOftenWrong(ranked[shown - 1], ranked[shown]))
-        ++shown;
-    HardProblems hard;
-    hard.leftOff = static_cast<int>(ranked.size() - shown);
-    ranked.resize(shown);
-    hard.shown = std::move(ranked);
-    return hard;
+    return rankedProblems(std::move(ranked), count);
 }
 
 std::vector<DivisorTally> periodTallies(const std::vector<RecordedRun>& runs, QDate day)
@@ -171,6 +183,185 @@ QStringList pupilsMissing(const std::vector<RecordedRun>& runs, const QStringLis
     for (std::size_t pupil = 0; pupil < saved.size(); ++pupil)
         if (!saved[pupil])
             missing << names.at(static_cast<qsizetype>(pupil));
+    return missing;
+}
+
+void LessonTallies::add(const PupilRun& run, const QString& key, QDate day)
+{
+    count(run, key, day, 1);
+}
+
+void LessonTallies::remove(const PupilRun& run, const QString& key, QDate day)
+{
+    count(run, key, day, -1);
+}
+
+void LessonTallies::clear()
+{
+    m_periods.clear();
+    m_pupils.clear();
+    m_numbers.clear();
+    m_keys.clear();
+}
+
+int LessonTallies::pupilNumber(const QString& key)
+{
+    // Numbers are never given again while the tallies live: a pupil whose
+    // runs all went keeps the number for the next run under the name.
+    const auto found = m_numbers.constFind(key);
+    if (found != m_numbers.cend())
+        return found.value();
+    const auto number = static_cast<int>(m_keys.size());
+    m_numbers.insert(key, number);
+    m_keys << key;
+    return number;
+}
+
+void LessonTallies::count(const PupilRun& run, const QString& key, QDate day, int sign)
+{
+    const int pupil = pupilNumber(key);
+    // The whole folder, and the run's day (a run without one, in the whole
+    // folder alone).
+    const std::array<QDate, 2> periods{QDate(), day};
+    for (std::size_t p = 0; p < (day.isNull() ? 1U : 2U); ++p) {
+        const QDate period = periods[p];
+        Period& tallies = m_periods[period];
+        tallies.runs += sign;
+        for (const SavedProblem& problem : run.run.problems) {
+            if (!isDrillProblem(problem))
+                continue;
+            ProblemTally& tally = tallies.problems[slotOf(problem)];
+            tally.met += sign;
+            if (problem.right)
+                continue;
+            tally.wrong += sign;
+            auto missed = std::lower_bound(tally.missedBy.begin(), tally.missedBy.end(), std::pair{pupil, 0});
+            if (missed == tally.missedBy.end() || missed->first != pupil)
+                missed = tally.missedBy.insert(missed, {pupil, 0});
+            missed->second += sign;
+            if (missed->second == 0)
+                tally.missedBy.erase(missed);
+        }
+        if (tallies.runs == 0)
+            m_periods.erase(period);
+    }
+    std::map<QDate, PupilDay>& days = m_pupils[key];
+    PupilDay& lesson = days[day];
+    lesson.answers.runs += sign;
+    lesson.answers.answered += sign * static_cast<std::int64_t>(run.run.answeredCount);
+    lesson.answers.right += sign * static_cast<std::int64_t>(run.run.rightCount);
+    if (sign > 0)
+        lesson.saved.insert(run.savedAtSeconds);
+    else if (const auto saved = lesson.saved.find(run.savedAtSeconds); saved != lesson.saved.end())
+        lesson.saved.erase(saved);
+    if (lesson.answers.runs == 0)
+        days.erase(day);
+    if (days.empty())
+        m_pupils.remove(key);
+}
+
+std::vector<PupilRow> LessonTallies::pupilRows(const QStringList& names, const QStringList& keys, QDate day) const
+{
+    std::vector<PupilRow> shown;
+    for (qsizetype pupil = 0; pupil < keys.size(); ++pupil) {
+        const auto found = m_pupils.constFind(keys.at(pupil));
+        if (found == m_pupils.cend())
+            continue;
+        const std::map<QDate, PupilDay>& lessons = found.value();
+        const auto last = day.isNull() ? std::prev(lessons.end()) : lessons.find(day);
+        if (last == lessons.end())
+            continue;
+        PupilRow row;
+        row.pupil = static_cast<int>(pupil);
+        row.name = names.at(pupil);
+        if (day.isNull()) {
+            bool first = true;
+            for (const auto& [lessonDay, lesson] : lessons) {
+                row.answers.runs += lesson.answers.runs;
+                row.answers.answered += lesson.answers.answered;
+                row.answers.right += lesson.answers.right;
+                const std::int64_t saved = *lesson.saved.rbegin();
+                row.lastSavedSeconds = first ? saved : std::max(row.lastSavedSeconds, saved);
+                first = false;
+            }
+        } else {
+            row.answers = last->second.answers;
+            row.lastSavedSeconds = *last->second.saved.rbegin();
+        }
+        if (last != lessons.begin()) {
+            const std::optional<float> now = last->second.answers.rate();
+            const std::optional<float> then = std::prev(last)->second.answers.rate();
+            if (now && then)
+                row.changeTenths = rateTenths(*now) - rateTenths(*then);
+        }
+        shown.push_back(std::move(row));
+    }
+    return shown;
+}
+
+HardProblems LessonTallies::hardProblems(const QStringList& names, const QStringList& keys, QDate day, int leastMet,
+                                         std::size_t count) const
+{
+    const auto period = m_periods.find(day);
+    if (period == m_periods.end())
+        return {};
+    // Each pupil number's place in the class's order.
+    std::vector<int> place(static_cast<std::size_t>(m_keys.size()), -1);
+    for (qsizetype pupil = 0; pupil < keys.size(); ++pupil) {
+        const auto number = m_numbers.constFind(keys.at(pupil));
+        if (number != m_numbers.cend())
+            place[static_cast<std::size_t>(number.value())] = static_cast<int>(pupil);
+    }
+    std::vector<HardProblem> ranked;
+    for (std::size_t slot = 0; slot < kProblems; ++slot) {
+        const ProblemTally& tally = period->second.problems[slot];
+        if (tally.wrong == 0 || tally.met < leastMet)
+            continue;
+        HardProblem problem;
+        problem.divisor = static_cast<std::int8_t>(slot / kDividends + 1);
+        problem.dividend = static_cast<std::int16_t>(slot % kDividends);
+        problem.met = tally.met;
+        problem.wrong = tally.wrong;
+        std::vector<int> pupils;
+        pupils.reserve(tally.missedBy.size());
+        for (const auto& [number, times] : tally.missedBy)
+            pupils.push_back(place[static_cast<std::size_t>(number)]);
+        std::sort(pupils.begin(), pupils.end());
+        for (const int pupil : pupils)
+            if (pupil >= 0)
+                problem.pupils << names.at(pupil);
+        ranked.push_back(std::move(problem));
+    }
+    return rankedProblems(std::move(ranked), count);
+}
+
+std::vector<DivisorTally> LessonTallies::periodTallies(QDate day) const
+{
+    std::vector<DivisorTally> tallies(kDivisors);
+    for (int d = 0; d < kDivisors; ++d)
+        tallies[static_cast<std::size_t>(d)].divisor = d + 1;
+    const auto period = m_periods.find(day);
+    if (period == m_periods.end())
+        return tallies;
+    for (std::size_t slot = 0; slot < kProblems; ++slot) {
+        const ProblemTally& tally = period->second.problems[slot];
+        DivisorTally& divisor = tallies[slot / kDividends];
+        divisor.answered += tally.met;
+        divisor.right += tally.met - tally.wrong;
+    }
+    return tallies;
+}
+
+QStringList LessonTallies::pupilsMissing(const QStringList& names, const QStringList& keys, QDate day) const
+{
+    if (day.isNull())
+        return {};
+    QStringList missing;
+    for (qsizetype pupil = 0; pupil < keys.size(); ++pupil) {
+        const auto found = m_pupils.constFind(keys.at(pupil));
+        if (found == m_pupils.cend() || !found.value().contains(day))
+            missing << names.at(pupil);
+    }
     return missing;
 }
 

@@ -165,6 +165,10 @@ struct TeacherWords {
     static inline const QString kPupilDivisorsReadAs = QStringLiteral("間違いの多いわる数");
     static inline const QString kDivisorHeader = QStringLiteral("わる数");
     static inline const QString kWrongCountHeader = QStringLiteral("間違えた数");
+
+    // A run kept from its last good reading while its file is being saved
+    // again, after the pupil's name in the tables.
+    static inline const QString kBeingSavedMark = QStringLiteral("（保存中）");
 };
 
 }  // namespace mokupita

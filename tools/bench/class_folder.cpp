@@ -46,6 +46,7 @@
 #include "teacher/LessonFigures.h"
 #include "teacher/PupilName.h"
 #include "teacher/PupilTableModel.h"
+#include "teacher/ReadingArenas.h"
 #include "teacher/RefusedFilesModel.h"
 
 #include <QByteArray>
@@ -57,10 +58,12 @@
 #include <QHash>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -68,6 +71,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -284,8 +288,26 @@ int readRecords(const char* folder)
     return 0;
 }
 
+// The resident set now, KiB.
+long rssNowKib()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 int recordsNew(const char* folder, int rounds)
 {
+    // As the program starts, unless the benchmark is to show glibc's own
+    // arenas (BENCH_ARENAS=glibc).
+    const char* arenas = std::getenv("BENCH_ARENAS");
+    if (arenas == nullptr || std::strcmp(arenas, "glibc") != 0)
+        capReadingArenas();
     const std::vector<std::filesystem::path> sources = sourcesOf(folder);
     FolderLook first = lookAt(sources, {}, {});
     SeenFiles seen = std::move(first.seen);
@@ -293,22 +315,48 @@ int recordsNew(const char* folder, int rounds)
     records.setOpened({QString::fromLocal8Bit(folder)});
     records.takeLook(first, true);
     const QByteArray bytes = fileBytes(999999);
+    // From the end of the first third of the rounds on: the heap grows in
+    // steps over the first looks (the seen files copied, the listing, the
+    // worker's own arena), which is no new file's cost.
+    const int warmUp = rounds / 3;
+    long rssBefore = 0;
+    std::size_t heldNew = 0;
     for (int round = 0; round < rounds; ++round) {
         const int before = records.runs()->rowCount();
         writeWholeFile(QString::fromLocal8Bit(folder) + QStringLiteral("/new-%1.csv").arg(round), bytes);
         const auto start = std::chrono::steady_clock::now();
-        FolderLook look = lookAt(sources, seen, {});
+        // On a pool's thread, as the window's worker looks: what the look
+        // allocates there is freed here, on the window's thread.
+        std::promise<FolderLook> looked;
+        std::future<FolderLook> lookDone = looked.get_future();
+        QThreadPool::globalInstance()->start([&] { looked.set_value(lookAt(sources, seen, {})); });
+        FolderLook look = lookDone.get();
         const double lookMs = msSince(start);
         seen = std::move(look.seen);
+        std::int64_t problems = 0;
+        heldNew += heldBytes(look, problems);
+        const auto recordsStart = std::chrono::steady_clock::now();
         records.takeLook(look, false);
         const double ms = msSince(start);
+        const double recordsMs = msSince(recordsStart);
         if (records.runs()->rowCount() != before + 1) {
             std::fprintf(stderr, "bench_class_folder: %d runs, %d before the new file\n", records.runs()->rowCount(),
                          before);
             return 1;
         }
-        std::printf("records_new_ms %.3f\nlook_new_ms %.3f\n", ms, lookMs);
+        if (round == warmUp) {
+            rssBefore = rssNowKib();
+            heldNew = 0;
+        }
+        std::printf("records_new_ms %.3f\nlook_new_ms %.3f\nrecords_only_new_ms %.3f\nrss_now_kib %ld\n", ms, lookMs,
+                    recordsMs, rssNowKib());
     }
+    // What the process grew by for each new file, beside what the new run
+    // itself holds (its problems and strings) and the file's size.
+    std::printf("rss_per_new_kib %.2f\nheld_per_new_kib %.2f\nfile_kib %.2f\n",
+                rounds > warmUp + 1 ? static_cast<double>(rssNowKib() - rssBefore) / (rounds - warmUp - 1) : 0.0,
+                rounds > warmUp + 1 ? static_cast<double>(heldNew) / 1024.0 / (rounds - warmUp - 1) : 0.0,
+                static_cast<double>(bytes.size()) / 1024.0);
     for (int round = 0; round < rounds; ++round)
         std::remove((std::string(folder) + "/new-" + std::to_string(round) + ".csv").c_str());
     return 0;

@@ -90,6 +90,8 @@ void ClassRecords::recordRun(PupilRun run)
     const std::filesystem::path path = file.run.path;
     forgetRun(path);
     m_lessons.add(file.run, file.key, file.day);
+    ++m_formRuns[file.key][file.form];
+    ++m_dayRuns[file.day];
     m_files.emplace(path, std::move(file));
 }
 
@@ -98,7 +100,15 @@ bool ClassRecords::forgetRun(const std::filesystem::path& path)
     const auto found = m_files.find(path);
     if (found == m_files.end())
         return false;
-    m_lessons.remove(found->second.run, found->second.key, found->second.day);
+    const RecordedFile& file = found->second;
+    m_lessons.remove(file.run, file.key, file.day);
+    std::map<QString, int>& forms = m_formRuns[file.key];
+    if (--forms[file.form] == 0)
+        forms.erase(file.form);
+    if (forms.empty())
+        m_formRuns.erase(file.key);
+    if (--m_dayRuns[file.day] == 0)
+        m_dayRuns.erase(file.day);
     m_beingSaved.erase(path);
     m_files.erase(found);
     return true;
@@ -142,6 +152,8 @@ void ClassRecords::takeLook(FolderLook& look, bool fresh)
         m_files.clear();
         m_beingSaved.clear();
         m_lessons.clear();
+        m_formRuns.clear();
+        m_dayRuns.clear();
         m_day = QDate();
     }
     for (const std::filesystem::path& path : look.gone) {
@@ -228,43 +240,45 @@ int ClassRecords::pupilsShown() const
 bool ClassRecords::workOutClass()
 {
     // Whose each run is: the pupils by the key of their names, each shown by
-    // the form most of their runs have.
-    std::map<QString, QStringList> formsByKey;
-    for (const auto& [path, file] : m_files)
-        formsByKey[file.key] << file.form;
+    // the form most of their runs have (of as many, the first in order), as
+    // shownPupilName chooses; from the forms' counts, kept run by run.
     struct Pupil {
         QString name;
         QString key;
         QStringList forms;
     };
     std::vector<Pupil> pupils;
-    pupils.reserve(formsByKey.size());
-    for (auto& [key, forms] : formsByKey)
-        pupils.push_back({shownPupilName(forms), key, std::move(forms)});
+    pupils.reserve(m_formRuns.size());
+    for (const auto& [key, forms] : m_formRuns) {
+        Pupil pupil{{}, key, {}};
+        int most = 0;
+        for (const auto& [form, runs] : forms) {
+            pupil.forms << form;
+            if (runs > most) {
+                pupil.name = form;
+                most = runs;
+            }
+        }
+        pupils.push_back(std::move(pupil));
+    }
     // Without regard to case, as the table sorts them.
     std::sort(pupils.begin(), pupils.end(), [](const Pupil& a, const Pupil& b) {
         const int order = a.name.compare(b.name, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a.key < b.key;
     });
-    QHash<QString, int> pupilOf;
     m_names.clear();
     m_keys.clear();
     m_forms.clear();
     for (Pupil& pupil : pupils) {
-        pupilOf.insert(pupil.key, static_cast<int>(m_names.size()));
         m_names << pupil.name;
         m_keys << pupil.key;
         m_forms << std::move(pupil.forms);
     }
 
-    m_recorded.clear();
-    m_recorded.reserve(m_files.size());
-    std::set<QDate, std::greater<>> days;
-    for (const auto& [path, file] : m_files) {
-        m_recorded.push_back({&file.run, pupilOf.value(file.key), file.day});
-        days.insert(file.day);
-    }
-    const QList<QDate> newDays(days.begin(), days.end());
+    QList<QDate> newDays;
+    newDays.reserve(static_cast<qsizetype>(m_dayRuns.size()));
+    for (auto day = m_dayRuns.crbegin(); day != m_dayRuns.crend(); ++day)
+        newDays << day->first;
     const bool daysChanged = newDays != m_days;
     m_days = newDays;
     if (!m_day.isNull() && !m_days.contains(m_day))
@@ -312,22 +326,21 @@ PupilHistory ClassRecords::history(int row) const
         return history;
     const int pupil = m_pupils->row(row).pupil;
     history.name = m_names.at(pupil);
-    QStringList forms = m_forms.at(pupil);
-    forms.removeDuplicates();
-    if (forms.size() > 1) {
-        std::sort(forms.begin(), forms.end());
+    // Each form once, in order.
+    const QStringList& forms = m_forms.at(pupil);
+    if (forms.size() > 1)
         history.forms = forms;
-    }
+    const QString& key = m_keys.at(pupil);
     std::vector<const PupilRun*> runs;
     std::map<QDate, Answers> lessons;
-    for (const RecordedRun& recorded : m_recorded) {
-        if (recorded.pupil != pupil)
+    for (const auto& [path, file] : m_files) {
+        if (file.key != key)
             continue;
-        runs.push_back(recorded.run);
-        Answers& lesson = lessons[recorded.day];
+        runs.push_back(&file.run);
+        Answers& lesson = lessons[file.day];
         ++lesson.runs;
-        lesson.answered += recorded.run->run.answeredCount;
-        lesson.right += recorded.run->run.rightCount;
+        lesson.answered += file.run.run.answeredCount;
+        lesson.right += file.run.run.rightCount;
     }
     std::sort(runs.begin(), runs.end(), [](const PupilRun* a, const PupilRun* b) {
         return std::tie(a->savedAtSeconds, a->savedAtNanoseconds, a->path)

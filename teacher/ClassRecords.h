@@ -150,14 +150,17 @@ private:
     std::uint64_t m_lastNumber = 0;
     QTimer m_keptTimer;
     LessonTallies m_lessons;
+    // Kept run by run: each pupil's forms of the name with their runs, and
+    // the days with theirs.
+    std::map<QString, std::map<QString, int>> m_formRuns;
+    std::map<QDate, int> m_dayRuns;
     std::map<std::filesystem::path, std::pair<QString, QString>> m_refusedFiles;  // file, reason
     QStringList m_opened;
     QDate m_day;
     // Worked out at every change.
     QStringList m_names;         // the pupils' shown names, sorted
     QStringList m_keys;          // the same pupils' keys
-    QList<QStringList> m_forms;  // each pupil's forms of the name, one a run
-    std::vector<RecordedRun> m_recorded;
+    QList<QStringList> m_forms;  // each pupil's forms of the name, each once, in order
     QList<QDate> m_days;
     std::vector<DivisorTally> m_tallies;
     int m_hardLeftOff = 0;

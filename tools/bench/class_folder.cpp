@@ -21,8 +21,16 @@
 //       pupils, days, rss_kib, held_bytes_per_problem
 //   bench_class_folder records-new <folder> [rounds]
 //       with the folder in the class records, a new run saved into it each
-//       round: prints records_new_ms (the look that finds and reads it, and
-//       the records merging it), of which look_new_ms
+//       round: prints records_new_ms (the look that finds and reads it, on
+//       a pool's thread as the window's worker looks, and the records
+//       merging it), of which look_new_ms and records_only_new_ms (with its
+//       processor time, records_only_cpu_ms: the window's thread's part),
+//       rss_now_kib after each round; at the end rss_per_new_kib, what the
+//       resident set grew by per new run over the last two thirds of the
+//       rounds, beside held_per_new_kib (what the new run holds) and
+//       file_kib (the file's size). BENCH_ARENAS=glibc leaves malloc's
+//       arenas as glibc makes them; otherwise they are capped as the class
+//       program caps them
 //   bench_class_folder views <folder> [rounds] the class table of the whole
 //       folder and of its last lesson, built as the records build it, each
 //       model sorted as the window sorts it: prints, per round and period
@@ -61,6 +69,7 @@
 #include <QThreadPool>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -288,6 +297,15 @@ int readRecords(const char* folder)
     return 0;
 }
 
+// Processor time of the calling thread alone, user and system, ms.
+double threadCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3)
+           + (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
+}
+
 // The resident set now, KiB.
 long rssNowKib()
 {
@@ -320,6 +338,7 @@ int recordsNew(const char* folder, int rounds)
     // worker's own arena), which is no new file's cost.
     const int warmUp = rounds / 3;
     long rssBefore = 0;
+    struct mallinfo2 heapBefore {};
     std::size_t heldNew = 0;
     for (int round = 0; round < rounds; ++round) {
         const int before = records.runs()->rowCount();
@@ -336,7 +355,9 @@ int recordsNew(const char* folder, int rounds)
         std::int64_t problems = 0;
         heldNew += heldBytes(look, problems);
         const auto recordsStart = std::chrono::steady_clock::now();
+        const double threadCpuBefore = threadCpuMs();
         records.takeLook(look, false);
+        const double recordsCpuMs = threadCpuMs() - threadCpuBefore;
         const double ms = msSince(start);
         const double recordsMs = msSince(recordsStart);
         if (records.runs()->rowCount() != before + 1) {
@@ -346,13 +367,26 @@ int recordsNew(const char* folder, int rounds)
         }
         if (round == warmUp) {
             rssBefore = rssNowKib();
+            heapBefore = mallinfo2();
             heldNew = 0;
         }
-        std::printf("records_new_ms %.3f\nlook_new_ms %.3f\nrecords_only_new_ms %.3f\nrss_now_kib %ld\n", ms, lookMs,
-                    recordsMs, rssNowKib());
+        std::printf("records_new_ms %.3f\nlook_new_ms %.3f\nrecords_only_new_ms %.3f\nrecords_only_cpu_ms %.3f\n"
+                    "rss_now_kib %ld\n",
+                    ms, lookMs, recordsMs, recordsCpuMs, rssNowKib());
     }
     // What the process grew by for each new file, beside what the new run
     // itself holds (its problems and strings) and the file's size.
+    // The heap's own count: the bytes in use, and what malloc holds from the
+    // system (its arenas and the large blocks it maps apart), per new run.
+    const struct mallinfo2 heapAfter = mallinfo2();
+    const auto perNewKib = [&](std::size_t before, std::size_t after) {
+        return rounds > warmUp + 1
+                   ? (static_cast<double>(after) - static_cast<double>(before)) / 1024.0 / (rounds - warmUp - 1)
+                   : 0.0;
+    };
+    std::printf("in_use_per_new_kib %.2f\nheap_per_new_kib %.2f\n",
+                perNewKib(heapBefore.uordblks + heapBefore.hblkhd, heapAfter.uordblks + heapAfter.hblkhd),
+                perNewKib(heapBefore.arena + heapBefore.hblkhd, heapAfter.arena + heapAfter.hblkhd));
     std::printf("rss_per_new_kib %.2f\nheld_per_new_kib %.2f\nfile_kib %.2f\n",
                 rounds > warmUp + 1 ? static_cast<double>(rssNowKib() - rssBefore) / (rounds - warmUp - 1) : 0.0,
                 rounds > warmUp + 1 ? static_cast<double>(heldNew) / 1024.0 / (rounds - warmUp - 1) : 0.0,

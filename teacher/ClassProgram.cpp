@@ -3,7 +3,6 @@
 
 #include "ChartModule.h"
 #include "ClassWindow.h"
-#include "ReadingArenas.h"
 #include "desktop/Look.h"
 #include "desktop/QtCommandLine.h"
 #include "desktop/RunOwnSettings.h"
@@ -17,7 +16,6 @@ namespace mokupita {
 
 int runClassProgram(int argc, char** argv)
 {
-    capReadingArenas();
     // Made first and gone last: the file dialogs write their history when
     // they are destroyed, and the program keeps none.
     const RunOwnSettings settings;

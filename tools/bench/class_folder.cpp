@@ -28,9 +28,9 @@
 //       rss_now_kib after each round; at the end rss_per_new_kib, what the
 //       resident set grew by per new run over the last two thirds of the
 //       rounds, beside held_per_new_kib (what the new run holds) and
-//       file_kib (the file's size). BENCH_ARENAS=glibc leaves malloc's
-//       arenas as glibc makes them; otherwise they are capped as the class
-//       program caps them
+//       file_kib (the file's size), and the heap's own count of the same
+//       (in_use_per_new_kib, heap_per_new_kib). BENCH_ARENAS=one caps
+//       malloc's arenas at one (here and for records), to compare
 //   bench_class_folder views <folder> [rounds] the class table of the whole
 //       folder and of its last lesson, built as the records build it, each
 //       model sorted as the window sorts it: prints, per round and period
@@ -54,7 +54,6 @@
 #include "teacher/LessonFigures.h"
 #include "teacher/PupilName.h"
 #include "teacher/PupilTableModel.h"
-#include "teacher/ReadingArenas.h"
 #include "teacher/RefusedFilesModel.h"
 
 #include <QByteArray>
@@ -253,8 +252,28 @@ std::size_t heldBytes(const FolderLook& look, std::int64_t& problems)
     return bytes;
 }
 
+// Processor time of the calling thread alone, user and system, ms.
+double threadCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3)
+           + (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
+}
+
+// malloc's arenas as glibc makes them, as the class program has them; with
+// BENCH_ARENAS=one, capped at one, to compare (every thread then allocates
+// from the main heap, and the reading threads wait for each other there).
+void arenasAsTheProgram()
+{
+    const char* arenas = std::getenv("BENCH_ARENAS");
+    if (arenas != nullptr && std::strcmp(arenas, "one") == 0)
+        mallopt(M_ARENA_MAX, 1);
+}
+
 int readRecords(const char* folder)
 {
+    arenasAsTheProgram();
     const long rssBefore = maxRssKib();
     const double cpuBefore = cpuMs();
     const auto start = std::chrono::steady_clock::now();
@@ -270,10 +289,12 @@ int readRecords(const char* folder)
     for (const ReadOutcome& read : look.read)
         names << QString::fromStdString(read.entry.shownName);
     const auto recordsStart = std::chrono::steady_clock::now();
+    const double recordsCpuBefore = threadCpuMs();
     ClassRecords records;
     records.setOpened({QString::fromLocal8Bit(folder)});
     records.takeLook(look, true);
     const double recordsMs = msSince(recordsStart);
+    const double recordsCpuMs = threadCpuMs() - recordsCpuBefore;
     const double totalMs = msSince(start);
     const double cpu = cpuMs() - cpuBefore;
     const long rss = maxRssKib() - rssBefore;
@@ -289,21 +310,13 @@ int readRecords(const char* folder)
                      keys.size());
         return 1;
     }
+    std::printf("records_cpu_ms %.3f\n", recordsCpuMs);
     std::printf("look_ms %.3f\nrecords_ms %.3f\ntotal_ms %.3f\ncpu_ms %.3f\nnames_ms %.3f\nfiles %zu\npupils %d\n"
                 "days %lld\nrss_kib %ld\nheld_bytes_per_problem %.2f\n",
                 lookMs, recordsMs, totalMs, cpu, namesMs, files, records.pupilsKnown(),
                 static_cast<long long>(records.days().size()), rss,
                 static_cast<double>(held) / static_cast<double>(problems));
     return 0;
-}
-
-// Processor time of the calling thread alone, user and system, ms.
-double threadCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3)
-           + (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
 }
 
 // The resident set now, KiB.
@@ -321,11 +334,7 @@ long rssNowKib()
 
 int recordsNew(const char* folder, int rounds)
 {
-    // As the program starts, unless the benchmark is to show glibc's own
-    // arenas (BENCH_ARENAS=glibc).
-    const char* arenas = std::getenv("BENCH_ARENAS");
-    if (arenas == nullptr || std::strcmp(arenas, "glibc") != 0)
-        capReadingArenas();
+    arenasAsTheProgram();
     const std::vector<std::filesystem::path> sources = sourcesOf(folder);
     FolderLook first = lookAt(sources, {}, {});
     SeenFiles seen = std::move(first.seen);

@@ -200,26 +200,27 @@ void LessonTallies::clear()
 {
     m_periods.clear();
     m_pupils.clear();
-    m_numbers.clear();
-    m_keys.clear();
-}
-
-int LessonTallies::pupilNumber(const QString& key)
-{
-    // Numbers are never given again while the tallies live: a pupil whose
-    // runs all went keeps the number for the next run under the name.
-    const auto found = m_numbers.constFind(key);
-    if (found != m_numbers.cend())
-        return found.value();
-    const auto number = static_cast<int>(m_keys.size());
-    m_numbers.insert(key, number);
-    m_keys << key;
-    return number;
 }
 
 void LessonTallies::count(const PupilRun& run, const QString& key, QDate day, int sign)
 {
-    const int pupil = pupilNumber(key);
+    // The run's own count of each problem first, so that each period is
+    // touched once a problem the run met, not once an answer; the problems
+    // met, in their order. The counts are the tallies' own, zero between
+    // runs: a run of 500 answers should not clear 810 counts.
+    std::array<Own, kProblems>& own = m_own;
+    for (const SavedProblem& problem : run.run.problems) {
+        if (!isDrillProblem(problem))
+            continue;
+        const std::size_t slot = slotOf(problem);
+        ++own[slot].met;
+        own[slot].wrong += problem.right ? 0 : 1;
+    }
+    std::vector<std::uint16_t>& met = m_met;
+    met.clear();
+    for (std::size_t slot = 0; slot < kProblems; ++slot)
+        if (own[slot].met != 0)
+            met.push_back(static_cast<std::uint16_t>(slot));
     // The whole folder, and the run's day (a run without one, in the whole
     // folder alone).
     const std::array<QDate, 2> periods{QDate(), day};
@@ -227,26 +228,17 @@ void LessonTallies::count(const PupilRun& run, const QString& key, QDate day, in
         const QDate period = periods[p];
         Period& tallies = m_periods[period];
         tallies.runs += sign;
-        for (const SavedProblem& problem : run.run.problems) {
-            if (!isDrillProblem(problem))
-                continue;
-            ProblemTally& tally = tallies.problems[slotOf(problem)];
-            tally.met += sign;
-            if (problem.right)
-                continue;
-            tally.wrong += sign;
-            auto missed = std::lower_bound(tally.missedBy.begin(), tally.missedBy.end(), std::pair{pupil, 0});
-            if (missed == tally.missedBy.end() || missed->first != pupil)
-                missed = tally.missedBy.insert(missed, {pupil, 0});
-            missed->second += sign;
-            if (missed->second == 0)
-                tally.missedBy.erase(missed);
+        for (const std::uint16_t slot : met) {
+            ProblemTally& tally = tallies.problems[slot];
+            tally.met += sign * own[slot].met;
+            tally.wrong += sign * own[slot].wrong;
         }
         if (tallies.runs == 0)
             m_periods.erase(period);
     }
-    std::map<QDate, PupilDay>& days = m_pupils[key];
-    PupilDay& lesson = days[day];
+
+    PupilTallies& pupil = m_pupils[key];
+    PupilDay& lesson = pupil.days[day];
     lesson.answers.runs += sign;
     lesson.answers.answered += sign * static_cast<std::int64_t>(run.run.answeredCount);
     lesson.answers.right += sign * static_cast<std::int64_t>(run.run.rightCount);
@@ -254,9 +246,30 @@ void LessonTallies::count(const PupilRun& run, const QString& key, QDate day, in
         lesson.saved.insert(run.savedAtSeconds);
     else if (const auto saved = lesson.saved.find(run.savedAtSeconds); saved != lesson.saved.end())
         lesson.saved.erase(saved);
+    // The run's wrong answers merged into the day's, both in problem order.
+    std::vector<std::pair<std::uint16_t, int>> merged;
+    merged.reserve(lesson.missed.size() + met.size());
+    auto before = lesson.missed.cbegin();
+    for (const std::uint16_t slot : met) {
+        const int wrong = own[slot].wrong;
+        if (wrong == 0)
+            continue;
+        pupil.missed[slot] += sign * wrong;
+        while (before != lesson.missed.cend() && before->first < slot)
+            merged.push_back(*before++);
+        int times = sign * wrong;
+        if (before != lesson.missed.cend() && before->first == slot)
+            times += (before++)->second;
+        if (times != 0)
+            merged.emplace_back(slot, times);
+    }
+    merged.insert(merged.end(), before, lesson.missed.cend());
+    lesson.missed = std::move(merged);
+    for (const std::uint16_t slot : met)
+        own[slot] = {};
     if (lesson.answers.runs == 0)
-        days.erase(day);
-    if (days.empty())
+        pupil.days.erase(day);
+    if (pupil.days.empty())
         m_pupils.remove(key);
 }
 
@@ -267,7 +280,7 @@ std::vector<PupilRow> LessonTallies::pupilRows(const QStringList& names, const Q
         const auto found = m_pupils.constFind(keys.at(pupil));
         if (found == m_pupils.cend())
             continue;
-        const std::map<QDate, PupilDay>& lessons = found.value();
+        const std::map<QDate, PupilDay>& lessons = found.value().days;
         const auto last = day.isNull() ? std::prev(lessons.end()) : lessons.find(day);
         if (last == lessons.end())
             continue;
@@ -305,13 +318,6 @@ HardProblems LessonTallies::hardProblems(const QStringList& names, const QString
     const auto period = m_periods.find(day);
     if (period == m_periods.end())
         return {};
-    // Each pupil number's place in the class's order.
-    std::vector<int> place(static_cast<std::size_t>(m_keys.size()), -1);
-    for (qsizetype pupil = 0; pupil < keys.size(); ++pupil) {
-        const auto number = m_numbers.constFind(keys.at(pupil));
-        if (number != m_numbers.cend())
-            place[static_cast<std::size_t>(number.value())] = static_cast<int>(pupil);
-    }
     std::vector<HardProblem> ranked;
     for (std::size_t slot = 0; slot < kProblems; ++slot) {
         const ProblemTally& tally = period->second.problems[slot];
@@ -322,17 +328,36 @@ HardProblems LessonTallies::hardProblems(const QStringList& names, const QString
         problem.dividend = static_cast<std::int16_t>(slot % kDividends);
         problem.met = tally.met;
         problem.wrong = tally.wrong;
-        std::vector<int> pupils;
-        pupils.reserve(tally.missedBy.size());
-        for (const auto& [number, times] : tally.missedBy)
-            pupils.push_back(place[static_cast<std::size_t>(number)]);
-        std::sort(pupils.begin(), pupils.end());
-        for (const int pupil : pupils)
-            if (pupil >= 0)
-                problem.pupils << names.at(pupil);
         ranked.push_back(std::move(problem));
     }
-    return rankedProblems(std::move(ranked), count);
+    HardProblems hard = rankedProblems(std::move(ranked), count);
+    // The pupils who missed each problem shown, in the class's order.
+    for (qsizetype pupil = 0; pupil < keys.size(); ++pupil) {
+        const auto found = m_pupils.constFind(keys.at(pupil));
+        if (found == m_pupils.cend())
+            continue;
+        const PupilTallies& tallies = found.value();
+        const PupilDay* lesson = nullptr;
+        if (!day.isNull()) {
+            const auto onDay = tallies.days.find(day);
+            if (onDay == tallies.days.end())
+                continue;
+            lesson = &onDay->second;
+        }
+        for (HardProblem& problem : hard.shown) {
+            const auto slot = static_cast<std::uint16_t>((problem.divisor - 1) * kDividends + problem.dividend);
+            bool missed = false;
+            if (lesson == nullptr) {
+                missed = tallies.missed[slot] > 0;
+            } else {
+                const auto at = std::lower_bound(lesson->missed.begin(), lesson->missed.end(), std::pair{slot, 0});
+                missed = at != lesson->missed.end() && at->first == slot;
+            }
+            if (missed)
+                problem.pupils << names.at(pupil);
+        }
+    }
+    return hard;
 }
 
 std::vector<DivisorTally> LessonTallies::periodTallies(QDate day) const
@@ -359,7 +384,7 @@ QStringList LessonTallies::pupilsMissing(const QStringList& names, const QString
     QStringList missing;
     for (qsizetype pupil = 0; pupil < keys.size(); ++pupil) {
         const auto found = m_pupils.constFind(keys.at(pupil));
-        if (found == m_pupils.cend() || !found.value().contains(day))
+        if (found == m_pupils.cend() || !found.value().days.contains(day))
             missing << names.at(pupil);
     }
     return missing;

@@ -117,25 +117,34 @@ private:
     struct ProblemTally {
         int met = 0;
         int wrong = 0;
-        // Each pupil who answered it wrong, with how often: sorted by the
-        // pupil's number.
-        std::vector<std::pair<int, int>> missedBy;
     };
     struct Period {
         int runs = 0;
         std::array<ProblemTally, kProblems> problems;
     };
+    // Who missed a problem is kept with the pupil, not with the problem: a
+    // run's wrong answers go into its pupil's tallies alone (a few thousand
+    // bytes together), and only the problems shown ask after the pupils.
     struct PupilDay {
         Answers answers;
         std::multiset<std::int64_t> saved;
+        std::vector<std::pair<std::uint16_t, int>> missed;  // problem, wrong answers; by problem
+    };
+    struct PupilTallies {
+        std::map<QDate, PupilDay> days;
+        std::vector<int> missed = std::vector<int>(kProblems);  // wrong answers to each problem
     };
     void count(const PupilRun& run, const QString& key, QDate day, int sign);
-    int pupilNumber(const QString& key);
 
+    struct Own {
+        int met = 0;
+        int wrong = 0;
+    };
+    // One run's counts while it is counted, and the problems it met.
+    std::array<Own, kProblems> m_own{};
+    std::vector<std::uint16_t> m_met;
     std::map<QDate, Period> m_periods;  // a null date: the whole folder
-    QHash<QString, std::map<QDate, PupilDay>> m_pupils;
-    QHash<QString, int> m_numbers;  // each key's number, for missedBy
-    QStringList m_keys;             // each number's key
+    QHash<QString, PupilTallies> m_pupils;
 };
 
 }  // namespace mokupita

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <map>
 #include <new>
+#include <numeric>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -239,6 +241,8 @@ using FolderId = std::pair<dev_t, ino_t>;
 class FolderLister {
 public:
     std::vector<FolderEntry> entries;
+    // Beside each entry: whether its name is a symbolic link.
+    std::vector<bool> linked;
 
     // Lists one folder; `prefix` is "" at the top, "sub/" one level down.
     void list(const std::filesystem::path& folder, const std::string& prefix, bool descend)
@@ -253,6 +257,7 @@ public:
             entry.shownName = prefix.empty() ? shown : prefix;
             entry.listingError = folderFailureText(shown, error);
             entries.push_back(std::move(entry));
+            linked.push_back(false);
             return;
         }
         struct stat own {};
@@ -306,14 +311,22 @@ private:
         entry.path = folder / std::string(name);
         entry.shownName = prefix + shownText(name.substr(0, name.size() - 4));
         struct stat st {};
+        struct stat own {};
+        const bool isLink =
+            fstatat(dirFd, std::string(name).c_str(), &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode);
         if (fstatat(dirFd, std::string(name).c_str(), &st, 0) != 0) {
             entry.listingError = readFailureText(errno);
         } else {
             entry.size = static_cast<std::uintmax_t>(st.st_size);
             entry.savedAtSeconds = st.st_mtim.tv_sec;
             entry.savedAtNanoseconds = static_cast<std::int32_t>(st.st_mtim.tv_nsec);
+            entry.device = static_cast<std::uint64_t>(st.st_dev);
+            entry.inode = static_cast<std::uint64_t>(st.st_ino);
+            entry.changedAtSeconds = st.st_ctim.tv_sec;
+            entry.changedAtNanoseconds = static_cast<std::int32_t>(st.st_ctim.tv_nsec);
         }
         entries.push_back(std::move(entry));
+        linked.push_back(isLink);
     }
 
     void addSkipped(std::filesystem::path path, std::string shownName, const std::string& why)
@@ -323,6 +336,7 @@ private:
         entry.shownName = std::move(shownName);
         entry.skippedBecause = why;
         entries.push_back(std::move(entry));
+        linked.push_back(false);
     }
 
     struct Deeper {
@@ -335,17 +349,53 @@ private:
     std::vector<Deeper> m_deeper;
 };
 
-}  // namespace
-
-std::vector<FolderEntry> listClassFolder(const std::filesystem::path& folder)
+// Every entry of the folder, each name once, sorted; with `onceOnly`, a file
+// reached by several names under one of them (listClassFolder).
+std::vector<FolderEntry> listedEntries(const std::filesystem::path& folder, bool onceOnly)
 {
     FolderLister lister;
     lister.list(folder, "", true);
     lister.addDeeperFolders();
-    std::sort(lister.entries.begin(), lister.entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
-        return std::tie(a.shownName, a.path) < std::tie(b.shownName, b.path);
-    });
-    return std::move(lister.entries);
+    std::vector<std::size_t> order(lister.entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto byName = [&lister](std::size_t a, std::size_t b) {
+        const FolderEntry& x = lister.entries[a];
+        const FolderEntry& y = lister.entries[b];
+        return std::tie(x.shownName, x.path) < std::tie(y.shownName, y.path);
+    };
+    std::sort(order.begin(), order.end(), byName);
+    std::vector<FolderEntry> listed;
+    listed.reserve(order.size());
+    if (!onceOnly) {
+        for (const std::size_t k : order)
+            listed.push_back(std::move(lister.entries[k]));
+        return listed;
+    }
+    // The name each file is kept under: its own before a link's, then the
+    // first by name (the order above).
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> keptFor;
+    for (const std::size_t k : order) {
+        const FolderEntry& entry = lister.entries[k];
+        if (!entry.listingError.empty() || !entry.skippedBecause.empty())
+            continue;  // not stated: nothing to know it by
+        const auto [kept, isNew] = keptFor.try_emplace({entry.device, entry.inode}, k);
+        if (!isNew && lister.linked[kept->second] && !lister.linked[k])
+            kept->second = k;
+    }
+    for (const std::size_t k : order) {
+        const FolderEntry& entry = lister.entries[k];
+        if (entry.listingError.empty() && entry.skippedBecause.empty() && keptFor.at({entry.device, entry.inode}) != k)
+            continue;
+        listed.push_back(std::move(lister.entries[k]));
+    }
+    return listed;
+}
+
+}  // namespace
+
+std::vector<FolderEntry> listClassFolder(const std::filesystem::path& folder)
+{
+    return listedEntries(folder, true);
 }
 
 std::variant<FolderEntry, RefusedFile> listNamedFile(const std::filesystem::path& file)
@@ -354,7 +404,8 @@ std::variant<FolderEntry, RefusedFile> listNamedFile(const std::filesystem::path
         return RefusedFile{
             "フォルダーでも CSV ファイルでもないので、読みません。ドリルの記録（名前が「.csv」で終わるファイル）"
             "か、それを入れたフォルダーを開いてください。"};
-    for (FolderEntry& entry : listClassFolder(file.parent_path()))
+    // Named by itself, a link is read under its own name.
+    for (FolderEntry& entry : listedEntries(file.parent_path(), false))
         if (entry.path == file)
             return std::move(entry);
     return RefusedFile{

@@ -22,6 +22,14 @@ struct FolderEntry {
     std::int64_t savedAtSeconds = 0;
     std::int32_t savedAtNanoseconds = 0;
     std::uintmax_t size = 0;
+    // Who the file is beside its size and time: a copy that keeps the time
+    // (cp -p, rsync, an unzip) or a FAT stick's two-second times leave those
+    // as they were, but not the change time nor, for a file put in place of
+    // another, the inode.
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t changedAtSeconds = 0;
+    std::int32_t changedAtNanoseconds = 0;
     // Set when the entry could not be listed as a file (a subfolder that
     // cannot be opened, "folder/" its shown name; a file gone before its size
     // was read): readRunFile refuses it with this reason.
@@ -43,7 +51,11 @@ struct FolderEntry {
 // (skippedBecause): every other name, and each folder two levels down that
 // is not one of the folders listed. A folder linked to twice (or to itself)
 // is listed once; nothing is followed deeper than one level, so links in a
-// loop end there.
+// loop end there. A file reached twice (a symbolic link beside it
+// or in a subfolder, a second hard link) is one pupil's run and is listed
+// once: under its own name rather than a symbolic link's, and of two names
+// alike (hard links) under the first by shown name, so that the same one is
+// kept on every look.
 std::vector<FolderEntry> listClassFolder(const std::filesystem::path& folder);
 
 // A file named by itself (dropped or chosen alone, not a folder): found by
@@ -53,7 +65,8 @@ std::vector<FolderEntry> listClassFolder(const std::filesystem::path& folder);
 std::variant<FolderEntry, RefusedFile> listNamedFile(const std::filesystem::path& file);
 
 // What changed between two listings of the same folder: the entries that
-// are new or whose size or time differ, and the paths no longer there.
+// are new or whose size, times or identity differ, and the paths no longer
+// there.
 struct FolderChanges {
     std::vector<FolderEntry> addedOrChanged;
     std::vector<std::filesystem::path> removed;

@@ -75,6 +75,26 @@ void CellTableModel::setCellRows(QList<Row> rows)
     endResetModel();
 }
 
+void CellTableModel::removeCellRows(int first, int count)
+{
+    if (count <= 0)
+        return;
+    beginRemoveRows({}, first, first + count - 1);
+    m_rows.remove(first, count);
+    endRemoveRows();
+}
+
+void CellTableModel::insertCellRows(int at, QList<Row> rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, at, at + static_cast<int>(rows.size()) - 1);
+    m_rows.insert(at, rows.size(), Row());
+    for (qsizetype k = 0; k < rows.size(); ++k)
+        m_rows[at + k] = std::move(rows[k]);
+    endInsertRows();
+}
+
 CellTableModel::Cell CellTableModel::numberCell(const QString& withPoint, const QVariant& sortKey)
 {
     QString shown = withPoint;

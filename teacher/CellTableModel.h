@@ -56,6 +56,10 @@ protected:
     CellTableModel(QStringList headers, QList<int> numberColumns, QObject* parent, QStringList widest = {},
                    QList<int> timeColumns = {});
     void setCellRows(QList<Row> rows);
+    // A few rows taken out or put in, the others as they were: a view's
+    // sorting proxy places only these, where a new table is sorted whole.
+    void removeCellRows(int first, int count);
+    void insertCellRows(int at, QList<Row> rows);
 
 private:
     QStringList m_headers;

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace mokupita {
@@ -26,10 +27,17 @@ public:
     // again and again (a lesson chosen, the whole folder again), whose rows
     // are made once.
     void setRuns(std::vector<const PupilRun*> runs, QList<Row> rows);
+    // The same, each row with a number of its own that names it as it
+    // stands (a row changed is a new number): for runs most of which were
+    // shown before, in the same order (a look that brought a few). Only the
+    // rows whose numbers came or went are taken out and put in, so that a
+    // view's sorting proxy places those alone, not the whole table again.
+    void updateRuns(std::vector<const PupilRun*> runs, QList<Row> rows, std::vector<std::uint64_t> numbers);
     const PupilRun& run(int row) const { return *m_runs.at(static_cast<std::size_t>(row)); }
 
 private:
     std::vector<const PupilRun*> m_runs;
+    std::vector<std::uint64_t> m_numbers;  // each row's, when given
 };
 
 // One run's cells, in the order of the columns: the text shown (with the

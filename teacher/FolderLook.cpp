@@ -83,6 +83,17 @@ bool isWithin(const std::filesystem::path& path, const std::filesystem::path& so
 
 }  // namespace
 
+FileStamp stampOf(const FolderEntry& entry)
+{
+    return {entry.size,
+            entry.savedAtSeconds,
+            entry.savedAtNanoseconds,
+            entry.changedAtSeconds,
+            entry.changedAtNanoseconds,
+            entry.device,
+            entry.inode};
+}
+
 FolderLook lookAt(const std::vector<std::filesystem::path>& sources, const SeenFiles& seen,
                   const LookProgress& progress)
 {
@@ -131,7 +142,7 @@ FolderLook lookAt(const std::vector<std::filesystem::path>& sources, const SeenF
             listed.push_back(std::get<FolderEntry>(std::move(found)));
         }
         for (FolderEntry& entry : listed) {
-            const FileStamp stamp{entry.size, entry.savedAtSeconds, entry.savedAtNanoseconds};
+            const FileStamp stamp = stampOf(entry);
             if (look.seen.contains(entry.path))
                 continue;  // named twice (a folder and a file in it)
             look.seen[entry.path] = stamp;

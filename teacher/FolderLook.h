@@ -15,13 +15,23 @@
 
 namespace mokupita {
 
-// A file as the last look saw it: its size and time tell whether it changed.
+// A file as the last look saw it: any change of its size, its times or the
+// file the name leads to means it is read again. The change time is what a
+// copy that keeps the modification time (cp -p, rsync, an unzip of another
+// version of the same size) still changes; the device and inode, a file put
+// in place of another.
 struct FileStamp {
     std::uintmax_t size = 0;
     std::int64_t savedAtSeconds = 0;
     std::int32_t savedAtNanoseconds = 0;  // a file saved again within the second
+    std::int64_t changedAtSeconds = 0;
+    std::int32_t changedAtNanoseconds = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
+// The stamp of a listed file.
+FileStamp stampOf(const FolderEntry& entry);
 using SeenFiles = std::map<std::filesystem::path, FileStamp>;
 
 // One file read: a run, or why it is not one.

@@ -34,7 +34,11 @@ PupilTableModel::PupilTableModel(QObject* parent)
 CellTableModel::Row pupilCells(const PupilRow& row)
 {
     CellTableModel::Row cells;
-    cells << CellTableModel::Cell{row.name, {}, {}};
+    if (row.beingSaved)
+        // Sorted and saved by the name alone.
+        cells << CellTableModel::Cell{row.name + TeacherWords::kBeingSavedMark, row.name, row.name};
+    else
+        cells << CellTableModel::Cell{row.name, {}, {}};
     cells << CellTableModel::Cell{QString::number(row.answers.runs), row.answers.runs, {}};
     cells << CellTableModel::Cell{QString::number(row.answers.answered),
                                   QVariant::fromValue<qint64>(row.answers.answered),

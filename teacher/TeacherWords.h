@@ -229,6 +229,10 @@ struct TeacherWords {
         QStringLiteral("フォルダーが見つかりません。%1 があるか確かめてください。");
     static inline const QString kSlowLookText =
         QStringLiteral("フォルダーを読んでいます。時間がかかっています。しばらくお待ちください。");
+
+    // A run kept from its last good reading while its file is being saved
+    // again, after the pupil's name in the tables.
+    static inline const QString kBeingSavedMark = QStringLiteral("（保存中）");
 };
 
 }  // namespace mokupita

@@ -40,6 +40,10 @@
 #include <tuple>
 
 Q_DECLARE_METATYPE(mokupita::YearForm)
+namespace mokupita {
+enum class WhileKept;
+}
+Q_DECLARE_METATYPE(mokupita::WhileKept)
 
 namespace mokupita {
 
@@ -232,6 +236,9 @@ private slots:
     void skippedApartFromRefused();
     void lockedFolderByItsOwnName_data();
     void lockedFolderByItsOwnName();
+    void aRunBeingSavedKeepsItsFigures_data();
+    void aRunBeingSavedKeepsItsFigures();
+    void theRunsTableChangesInPlace();
 
 private:
     struct Year {
@@ -762,7 +769,8 @@ void TestClassRecords::modelsStayWholeThroughEveryChange()
     // Six pupils drew the same problems; two answered every one wrong.
     for (int k = 0; k < 6; ++k)
         saveAnswers(folder.path(), kSix[k] + QStringLiteral("_0602"), 3, k < 2 ? 0 : 3, at(first, k));
-    ClassRecords records;
+    auto now = std::chrono::steady_clock::time_point{};
+    ClassRecords records([&now] { return now; });
     // Each seen through a sorting proxy too, as the window's views see them:
     // the proxy follows only what the model tells it.
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
@@ -811,6 +819,12 @@ void TestClassRecords::modelsStayWholeThroughEveryChange()
     runDamaged.write("not a run either\r\n");
     runDamaged.close();
     saveAnswers(folder.path(), QStringLiteral("うえの_0602"), 5, 5, at(first, 20));
+    looker.look();
+    // The damaged run kept from its last reading, then refused.
+    QCOMPARE(records.refused()->rowCount(), 0);
+    QCOMPARE(records.runsBeingSaved(), 1);
+    QVERIFY(sortedAlike());
+    now += ClassRecords::kKeptWhileSaved;
     looker.look();
     QCOMPARE(records.pupilsShown(), 2);
     QCOMPARE(records.refused()->rowCount(), 1);
@@ -1016,6 +1030,180 @@ void TestClassRecords::lockedFolderByItsOwnName()
                  "てください。")
                  .arg(name));
     QCOMPARE(records.pupils()->rowCount(), 0);
+enum class WhileKept { ReadsWhole, StaysBroken, BrokenAgain, Removed };
+
+void TestClassRecords::aRunBeingSavedKeepsItsFigures_data()
+{
+    QTest::addColumn<WhileKept>("then");
+    QTest::newRow("it reads whole again") << WhileKept::ReadsWhole;
+    QTest::newRow("it stays broken past the time") << WhileKept::StaysBroken;
+    QTest::newRow("broken again differently, refused from the first failure") << WhileKept::BrokenAgain;
+    QTest::newRow("it is removed") << WhileKept::Removed;
+}
+
+// A run's file is written over in place and read half written: the pupil's
+// row, the runs' row and every figure stay as last read, the rows marked as
+// being saved, until the file reads whole again, or until it has been
+// broken for the records' time: then it is refused as any damaged file is.
+void TestClassRecords::aRunBeingSavedKeepsItsFigures()
+{
+    QFETCH(WhileKept, then);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDate lesson(2026, 6, 2);
+    // Six pupils of the same problems, two of them wrong throughout: hard
+    // problems to keep.
+    QString aoki;
+    for (int k = 0; k < 6; ++k) {
+        const QString path =
+            saveRun(folder.path(), kSix[k], playRun({10, 0, 0, 0}, 6, [k](int) { return k < 2; }), at(lesson, k));
+        if (k == 0)
+            aoki = path;
+    }
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    ClassRecords records([&now] { return now; });
+    FolderLooker looker(records, folder.path());
+    looker.look();
+    const QList<QStringList> before = periodTexts(records);
+    QVERIFY(records.hardProblems()->rowCount() > 0);
+
+    QFile file(aoki);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const auto writeOver = [&aoki](const QByteArray& bytes) {
+        QFile over(aoki);
+        QVERIFY(over.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(over.write(bytes), bytes.size());
+    };
+    writeOver(whole.left(whole.size() / 2));
+    now += std::chrono::seconds(1);
+    looker.look();
+    // As before, but for the marks.
+    QList<QStringList> marked = before;
+    const QString beingSaved = kSix[0] + TeacherWords::kBeingSavedMark;
+    QCOMPARE(cell(records.pupils(), 0, PupilTableModel::PupilColumn), beingSaved);
+    QCOMPARE(cell(records.pupils(), 0, PupilTableModel::PupilColumn, CellTableModel::kFileTextRole), kSix[0]);
+    QCOMPARE(cell(records.runs(), 0, ClassTableModel::PupilColumn), beingSaved);
+    QCOMPARE(cell(records.runs(), 0, ClassTableModel::PupilColumn, CellTableModel::kFileTextRole), kSix[0]);
+    marked[0][0] = beingSaved;
+    marked[records.pupils()->rowCount()][0] = beingSaved;
+    QCOMPARE(periodTexts(records), marked);
+    QCOMPARE(records.refused()->rowCount(), 0);
+    QCOMPARE(records.runsBeingSaved(), 1);
+    records.showDay(lesson);
+    QCOMPARE(periodTexts(records), marked);
+
+    const auto justBefore = ClassRecords::kKeptWhileSaved - std::chrono::milliseconds(1);
+    switch (then) {
+    case WhileKept::ReadsWhole: {
+        saveAnswers(folder.path(), kSix[0], 6, 6, at(lesson, 30), {10, 0, 0, 0});
+        now += justBefore;
+        looker.look();
+        ClassRecords fresh;
+        FolderLooker(fresh, folder.path()).look();
+        fresh.showDay(lesson);
+        QCOMPARE(periodTexts(records), periodTexts(fresh));
+        QCOMPARE(records.refused()->rowCount(), 0);
+        break;
+    }
+    case WhileKept::StaysBroken:
+    case WhileKept::BrokenAgain:
+    case WhileKept::Removed: {
+        if (then == WhileKept::BrokenAgain) {
+            now += justBefore - std::chrono::seconds(1);
+            writeOver(whole.left(whole.size() / 3));
+            looker.look();
+            QCOMPARE(records.runsBeingSaved(), 1);
+            // The time since the first failure, not since the last.
+            now += std::chrono::milliseconds(1001);
+        } else if (then == WhileKept::Removed) {
+            QVERIFY(QFile::remove(aoki));
+        } else {
+            now += justBefore;
+            looker.look();
+            QCOMPARE(periodTexts(records), marked);
+            now += std::chrono::milliseconds(1);
+        }
+        looker.look();
+        // Gone from the class, as a fresh reading leaves it.
+        ClassRecords fresh;
+        FolderLooker(fresh, folder.path()).look();
+        fresh.showDay(lesson);
+        QCOMPARE(periodTexts(records), periodTexts(fresh));
+        QCOMPARE(records.pupilsKnown(), 5);
+        QCOMPARE(records.runsBeingSaved(), 0);
+        QCOMPARE(modelTexts(records.refused()), modelTexts(fresh.refused()));
+        QCOMPARE(records.refused()->rowCount(), then == WhileKept::Removed ? 0 : 1);
+        break;
+    }
+    }
+}
+
+// A look that brings a few runs into a class of many changes those rows of
+// the runs' table alone, not the whole table (which a sorting view would
+// sort again whole): and the table, as sorted, is a fresh reading's.
+void TestClassRecords::theRunsTableChangesInPlace()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDate lesson(2026, 6, 2);
+    for (int k = 0; k < 24; ++k)
+        saveAnswers(folder.path(), kSix[k % 6] + QStringLiteral("_%1").arg(k), 4, k % 5, at(lesson, k));
+    auto now = std::chrono::steady_clock::time_point{};
+    ClassRecords records([&now] { return now; });
+    QSortFilterProxyModel sorted;
+    sorted.setSourceModel(records.runs());
+    sorted.setSortRole(CellTableModel::kSortRole);
+    sorted.sort(ClassTableModel::SavedColumn, Qt::DescendingOrder);
+    QAbstractItemModelTester tester(records.runs(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester sortedTester(&sorted, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    FolderLooker looker(records, folder.path());
+    looker.look();
+    QSignalSpy reset(records.runs(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(records.runs(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(records.runs(), &QAbstractItemModel::rowsRemoved);
+    const auto asFresh = [&] {
+        ClassRecords fresh;
+        FolderLooker(fresh, folder.path()).look();
+        QSortFilterProxyModel freshSorted;
+        freshSorted.setSourceModel(fresh.runs());
+        freshSorted.setSortRole(CellTableModel::kSortRole);
+        freshSorted.sort(ClassTableModel::SavedColumn, Qt::DescendingOrder);
+        return modelTexts(&sorted) == modelTexts(&freshSorted)
+               && modelTexts(records.runs()) == modelTexts(fresh.runs());
+    };
+
+    // A new run, sorting among the others; one saved again; one damaged
+    // (its row marked), then whole again; one gone.
+    saveAnswers(folder.path(), QStringLiteral("あおき_new"), 4, 2, at(lesson, 40));
+    looker.look();
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(removed.count(), 0);
+    QVERIFY(asFresh());
+    saveAnswers(folder.path(), kSix[1] + QStringLiteral("_7"), 4, 4, at(lesson, 41));
+    looker.look();
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(removed.count(), 1);
+    QVERIFY(asFresh());
+    QFile damaged(folder.path() + u'/' + kSix[2] + QStringLiteral("_8.csv"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("half a r");
+    damaged.close();
+    looker.look();
+    QCOMPARE(inserted.count(), 3);
+    QStringList pupilsShown;
+    for (int row = 0; row < records.runs()->rowCount(); ++row)
+        pupilsShown << cell(records.runs(), row, ClassTableModel::PupilColumn);
+    QVERIFY(pupilsShown.contains(kSix[2] + QStringLiteral("_8") + TeacherWords::kBeingSavedMark));
+    saveAnswers(folder.path(), kSix[2] + QStringLiteral("_8"), 4, 1, at(lesson, 42));
+    looker.look();
+    QVERIFY(asFresh());
+    QVERIFY(QFile::remove(folder.path() + u'/' + kSix[3] + QStringLiteral("_9.csv")));
+    looker.look();
+    QCOMPARE(records.runs()->rowCount(), 24);
+    QVERIFY(asFresh());
+    QCOMPARE(reset.count(), 0);
 }
 
 }  // namespace mokupita

@@ -21,8 +21,16 @@
 //       pupils, days, rss_kib, held_bytes_per_problem
 //   bench_class_folder records-new <folder> [rounds]
 //       with the folder in the class records, a new run saved into it each
-//       round: prints records_new_ms (the look that finds and reads it, and
-//       the records merging it), of which look_new_ms
+//       round: prints records_new_ms (the look that finds and reads it, on
+//       a pool's thread as the window's worker looks, and the records
+//       merging it), of which look_new_ms and records_only_new_ms (with its
+//       processor time, records_only_cpu_ms: the window's thread's part),
+//       rss_now_kib after each round; at the end rss_per_new_kib, what the
+//       resident set grew by per new run over the last two thirds of the
+//       rounds, beside held_per_new_kib (what the new run holds) and
+//       file_kib (the file's size), and the heap's own count of the same
+//       (in_use_per_new_kib, heap_per_new_kib). BENCH_ARENAS=one caps
+//       malloc's arenas at one (here and for records), to compare
 //   bench_class_folder views <folder> [rounds] the class table of the whole
 //       folder and of its last lesson, built as the records build it, each
 //       model sorted as the window sorts it: prints, per round and period
@@ -57,10 +65,13 @@
 #include <QHash>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QThreadPool>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -68,6 +79,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -240,8 +252,28 @@ std::size_t heldBytes(const FolderLook& look, std::int64_t& problems)
     return bytes;
 }
 
+// Processor time of the calling thread alone, user and system, ms.
+double threadCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3)
+           + (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
+}
+
+// malloc's arenas as glibc makes them, as the class program has them; with
+// BENCH_ARENAS=one, capped at one, to compare (every thread then allocates
+// from the main heap, and the reading threads wait for each other there).
+void arenasAsTheProgram()
+{
+    const char* arenas = std::getenv("BENCH_ARENAS");
+    if (arenas != nullptr && std::strcmp(arenas, "one") == 0)
+        mallopt(M_ARENA_MAX, 1);
+}
+
 int readRecords(const char* folder)
 {
+    arenasAsTheProgram();
     const long rssBefore = maxRssKib();
     const double cpuBefore = cpuMs();
     const auto start = std::chrono::steady_clock::now();
@@ -257,10 +289,12 @@ int readRecords(const char* folder)
     for (const ReadOutcome& read : look.read)
         names << QString::fromStdString(read.entry.shownName);
     const auto recordsStart = std::chrono::steady_clock::now();
+    const double recordsCpuBefore = threadCpuMs();
     ClassRecords records;
     records.setOpened({QString::fromLocal8Bit(folder)});
     records.takeLook(look, true);
     const double recordsMs = msSince(recordsStart);
+    const double recordsCpuMs = threadCpuMs() - recordsCpuBefore;
     const double totalMs = msSince(start);
     const double cpu = cpuMs() - cpuBefore;
     const long rss = maxRssKib() - rssBefore;
@@ -276,6 +310,7 @@ int readRecords(const char* folder)
                      keys.size());
         return 1;
     }
+    std::printf("records_cpu_ms %.3f\n", recordsCpuMs);
     std::printf("look_ms %.3f\nrecords_ms %.3f\ntotal_ms %.3f\ncpu_ms %.3f\nnames_ms %.3f\nfiles %zu\npupils %d\n"
                 "days %lld\nrss_kib %ld\nheld_bytes_per_problem %.2f\n",
                 lookMs, recordsMs, totalMs, cpu, namesMs, files, records.pupilsKnown(),
@@ -284,8 +319,22 @@ int readRecords(const char* folder)
     return 0;
 }
 
+// The resident set now, KiB.
+long rssNowKib()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 int recordsNew(const char* folder, int rounds)
 {
+    arenasAsTheProgram();
     const std::vector<std::filesystem::path> sources = sourcesOf(folder);
     FolderLook first = lookAt(sources, {}, {});
     SeenFiles seen = std::move(first.seen);
@@ -293,22 +342,64 @@ int recordsNew(const char* folder, int rounds)
     records.setOpened({QString::fromLocal8Bit(folder)});
     records.takeLook(first, true);
     const QByteArray bytes = fileBytes(999999);
+    // From the end of the first third of the rounds on: the heap grows in
+    // steps over the first looks (the seen files copied, the listing, the
+    // worker's own arena), which is no new file's cost.
+    const int warmUp = rounds / 3;
+    long rssBefore = 0;
+    struct mallinfo2 heapBefore {};
+    std::size_t heldNew = 0;
     for (int round = 0; round < rounds; ++round) {
         const int before = records.runs()->rowCount();
         writeWholeFile(QString::fromLocal8Bit(folder) + QStringLiteral("/new-%1.csv").arg(round), bytes);
         const auto start = std::chrono::steady_clock::now();
-        FolderLook look = lookAt(sources, seen, {});
+        // On a pool's thread, as the window's worker looks: what the look
+        // allocates there is freed here, on the window's thread.
+        std::promise<FolderLook> looked;
+        std::future<FolderLook> lookDone = looked.get_future();
+        QThreadPool::globalInstance()->start([&] { looked.set_value(lookAt(sources, seen, {})); });
+        FolderLook look = lookDone.get();
         const double lookMs = msSince(start);
         seen = std::move(look.seen);
+        std::int64_t problems = 0;
+        heldNew += heldBytes(look, problems);
+        const auto recordsStart = std::chrono::steady_clock::now();
+        const double threadCpuBefore = threadCpuMs();
         records.takeLook(look, false);
+        const double recordsCpuMs = threadCpuMs() - threadCpuBefore;
         const double ms = msSince(start);
+        const double recordsMs = msSince(recordsStart);
         if (records.runs()->rowCount() != before + 1) {
             std::fprintf(stderr, "bench_class_folder: %d runs, %d before the new file\n", records.runs()->rowCount(),
                          before);
             return 1;
         }
-        std::printf("records_new_ms %.3f\nlook_new_ms %.3f\n", ms, lookMs);
+        if (round == warmUp) {
+            rssBefore = rssNowKib();
+            heapBefore = mallinfo2();
+            heldNew = 0;
+        }
+        std::printf("records_new_ms %.3f\nlook_new_ms %.3f\nrecords_only_new_ms %.3f\nrecords_only_cpu_ms %.3f\n"
+                    "rss_now_kib %ld\n",
+                    ms, lookMs, recordsMs, recordsCpuMs, rssNowKib());
     }
+    // What the process grew by for each new file, beside what the new run
+    // itself holds (its problems and strings) and the file's size.
+    // The heap's own count: the bytes in use, and what malloc holds from the
+    // system (its arenas and the large blocks it maps apart), per new run.
+    const struct mallinfo2 heapAfter = mallinfo2();
+    const auto perNewKib = [&](std::size_t before, std::size_t after) {
+        return rounds > warmUp + 1
+                   ? (static_cast<double>(after) - static_cast<double>(before)) / 1024.0 / (rounds - warmUp - 1)
+                   : 0.0;
+    };
+    std::printf("in_use_per_new_kib %.2f\nheap_per_new_kib %.2f\n",
+                perNewKib(heapBefore.uordblks + heapBefore.hblkhd, heapAfter.uordblks + heapAfter.hblkhd),
+                perNewKib(heapBefore.arena + heapBefore.hblkhd, heapAfter.arena + heapAfter.hblkhd));
+    std::printf("rss_per_new_kib %.2f\nheld_per_new_kib %.2f\nfile_kib %.2f\n",
+                rounds > warmUp + 1 ? static_cast<double>(rssNowKib() - rssBefore) / (rounds - warmUp - 1) : 0.0,
+                rounds > warmUp + 1 ? static_cast<double>(heldNew) / 1024.0 / (rounds - warmUp - 1) : 0.0,
+                static_cast<double>(bytes.size()) / 1024.0);
     for (int round = 0; round < rounds; ++round)
         std::remove((std::string(folder) + "/new-" + std::to_string(round) + ".csv").c_str());
     return 0;

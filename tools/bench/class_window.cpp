@@ -18,7 +18,12 @@
 //       been painted), work_cpu_ms (the processor time of all its threads
 //       over the same span: the program's own work, which a busy machine
 //       does not stretch), since_saved_ms (from the file written, with the wait
-//       for the desktop's change report and the window's settling time)
+//       for the desktop's change report and the window's settling time),
+//       handed_ms, handed_cpu_ms and handed_thread_cpu_ms (from the look
+//       handed over to the window's thread until the row has been painted:
+//       the window's own part; the processor time of all threads, which
+//       holds the worker's next look when one runs meanwhile, and of the
+//       window's thread alone)
 //   bench_class_window term <folder> [rounds]
 //       with the folder open and shown (a class over a term), each round:
 //       the lesson chooser's Down key to the last lesson and Up back to the
@@ -52,6 +57,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
@@ -189,6 +195,48 @@ int openFolder(ClassWindow& window, const QString& folder)
     return QApplication::exec();
 }
 
+// The moment the worker's look is handed over to the window's thread: the
+// report of its future that the window's thread is handling (the window has
+// one future watcher, its folder's) when the window says it has shown the
+// look (ClassWindow::shown, within that report's handling); `take` keeps it,
+// before a later look's reports come.
+class HandOverWatch : public QObject {
+public:
+    qint64 handedNs = 0;
+    double handedCpuMs = 0;
+    double handedThreadCpuMs = 0;
+    void take()
+    {
+        handedNs = m_lastNs;
+        handedCpuMs = m_lastCpuMs;
+        handedThreadCpuMs = m_lastThreadCpuMs;
+    }
+    // Processor time of the window's thread alone, ms.
+    static double threadCpuMs()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3)
+               + (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
+    }
+    explicit HandOverWatch(const QElapsedTimer& clock) : m_clock(clock) {}
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::FutureCallOut && qobject_cast<QFutureWatcherBase*>(receiver) != nullptr) {
+            m_lastNs = m_clock.nsecsElapsed();
+            m_lastCpuMs = cpuMs();
+            m_lastThreadCpuMs = threadCpuMs();
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+    qint64 m_lastNs = 0;
+    double m_lastCpuMs = 0;
+    double m_lastThreadCpuMs = 0;
+};
+
 int newFiles(ClassWindow& window, const QString& folder, int rounds)
 {
     PaintWatch painted;
@@ -198,6 +246,8 @@ int newFiles(ClassWindow& window, const QString& folder, int rounds)
         std::fprintf(stderr, "bench_class_window: the window watches no folder\n");
         return 1;
     }
+    HandOverWatch handedOver(clock);
+    QCoreApplication::instance()->installEventFilter(&handedOver);
     qint64 begunNs = 0;
     qint64 savedNs = 0;
     double begunCpuMs = 0;
@@ -221,6 +271,7 @@ int newFiles(ClassWindow& window, const QString& folder, int rounds)
             painted.arm({window.table()->viewport()}, [&] { saveNext(); });
             return;
         }
+        handedOver.take();
         if (window.sortedRuns()->rowCount() != rowsBefore + 1) {
             std::fprintf(stderr, "bench_class_window: %d rows, %d before the new file\n",
                          window.sortedRuns()->rowCount(), rowsBefore);
@@ -232,9 +283,12 @@ int newFiles(ClassWindow& window, const QString& folder, int rounds)
             const double doneCpuMs = cpuMs();
             // A look begun before the file was written counts from the write.
             const bool begunAfter = begunNs > savedNs;
-            std::printf("work_ms %.3f\nwork_cpu_ms %.3f\nsince_saved_ms %.3f\n",
+            std::printf("work_ms %.3f\nwork_cpu_ms %.3f\nsince_saved_ms %.3f\nhanded_ms %.3f\nhanded_cpu_ms %.3f\n"
+                        "handed_thread_cpu_ms %.3f\n",
                         (doneNs - (begunAfter ? begunNs : savedNs)) / 1e6,
-                        doneCpuMs - (begunAfter ? begunCpuMs : savedCpuMs), (doneNs - savedNs) / 1e6);
+                        doneCpuMs - (begunAfter ? begunCpuMs : savedCpuMs), (doneNs - savedNs) / 1e6,
+                        (doneNs - handedOver.handedNs) / 1e6, doneCpuMs - handedOver.handedCpuMs,
+                        HandOverWatch::threadCpuMs() - handedOver.handedThreadCpuMs);
             if (++round == rounds)
                 QCoreApplication::quit();
             else

@@ -1030,6 +1030,8 @@ void TestClassRecords::lockedFolderByItsOwnName()
                  "てください。")
                  .arg(name));
     QCOMPARE(records.pupils()->rowCount(), 0);
+}
+
 enum class WhileKept { ReadsWhole, StaysBroken, BrokenAgain, Removed };
 
 void TestClassRecords::aRunBeingSavedKeepsItsFigures_data()

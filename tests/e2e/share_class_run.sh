@@ -67,6 +67,7 @@ cleanup() {
   drive_cleanup
 }
 trap cleanup EXIT
+trap 'exit 1' TERM INT HUP
 served=$work/served
 mkdir -p "$served" "$work/home" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"

@@ -384,7 +384,8 @@ std::vector<FolderEntry> listedEntries(const std::filesystem::path& folder, bool
     }
     for (const std::size_t k : order) {
         const FolderEntry& entry = lister.entries[k];
-        if (entry.listingError.empty() && entry.skippedBecause.empty() && keptFor.at({entry.device, entry.inode}) != k)
+        if (entry.listingError.empty() && entry.skippedBecause.empty()
+            && keptFor.at({entry.device, entry.inode}) != k)
             continue;
         listed.push_back(std::move(lister.entries[k]));
     }

@@ -76,8 +76,9 @@ struct WatchChannel {
 namespace {
 
 // A whole look's processor time is at most 1 / kWholeLookShare of the time
-// to the next.
+// to the next, and its time from start to end at most 1 / kWholeLookWallShare.
 constexpr int kWholeLookShare = 200;
+constexpr int kWholeLookWallShare = 20;
 
 Steady::duration threadCpuTime()
 {
@@ -119,13 +120,15 @@ LookDone lookOnce(const WatchedFolder::Looker& looker, const std::vector<std::fi
     const Steady::duration cpuStart = threadCpuTime();
     auto look = std::make_unique<FolderLook>(looker(sources, state->seen, progress));
     // A large folder is listed whole less often, so that what this costs
-    // the processor stays under half a per cent of one core. Its own
-    // processor time, not the wall time: on a share the listing mostly
-    // waits for the server. Only a look that read nothing tells what the
-    // listing alone costs.
+    // the processor stays under half a per cent of one core; and a folder
+    // slow to list (a share, where the time goes to the file server and the
+    // desktop's client of it, not to this program) so that it is listed at
+    // most a twentieth of the time. Only a look that read nothing tells what
+    // the listing alone costs.
     if (look->read.empty())
         state->wholeLookEvery =
-            std::max<Steady::duration>(WatchedFolder::kFullLookEvery, kWholeLookShare * (threadCpuTime() - cpuStart));
+            std::max<Steady::duration>({WatchedFolder::kFullLookEvery, kWholeLookShare * (threadCpuTime() - cpuStart),
+                                        kWholeLookWallShare * (Steady::now() - start)});
     state->seen = std::move(look->seen);
     state->times = timesOf(look->folders, *state, taken);
     state->folders = look->folders;

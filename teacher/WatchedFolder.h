@@ -52,7 +52,8 @@ public:
     // few seconds, and the share is not listed without end.
     static constexpr std::chrono::milliseconds kLongestPause{3000};
     // Every file is listed again at least this often (less often for a
-    // folder whose listing costs more than 50 ms of processor time), even
+    // folder whose listing costs more than 50 ms of processor time or takes
+    // more than half a second, as a share's does), even
     // when no folder's time moved: a file written over in place leaves
     // them as they were.
     static constexpr std::chrono::milliseconds kFullLookEvery{10000};

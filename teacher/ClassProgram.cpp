@@ -7,6 +7,7 @@
 #include "desktop/QtCommandLine.h"
 #include "desktop/QuitOnSignals.h"
 #include "desktop/RunOwnSettings.h"
+#include "desktop/ScrollAreaAccessible.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,6 +30,7 @@ int runClassProgram(int argc, char** argv)
     const QuitOnSignals quitOnSignals;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.mokupita.class"));
     prepareLook();
+    installScrollAreaAccessible();
     // Before the window and after it: its charts are the module's.
     ChartModule charts(ChartModule::besideProgram());
     ClassWindow window(charts);

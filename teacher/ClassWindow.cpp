@@ -19,6 +19,7 @@
 #include "desktop/FileWriter.h"
 #include "desktop/MessageBoxes.h"
 #include "desktop/ScreenCentring.h"
+#include "desktop/ScrollAreaAccessible.h"
 #include "errors/AppError.h"
 #include "runfiles/ClassTableFile.h"
 #include "runfiles/ClassWorkbook.h"
@@ -337,7 +338,7 @@ ClassWindow::ClassWindow(ClassCharts& charts, std::unique_ptr<QFileSystemWatcher
     keepRowsInSight(m_missing, 1);
     keepRowsInSight(m_hard, 2);
     keepRowsInSight(m_refused, 2);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new ReadableScrollArea(this);
     scroll->setObjectName(QStringLiteral("classScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);

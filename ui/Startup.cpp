@@ -7,6 +7,7 @@
 #include "desktop/QtCommandLine.h"
 #include "desktop/QuitOnSignals.h"
 #include "desktop/RunOwnSettings.h"
+#include "desktop/ScrollAreaAccessible.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int runProgram(int argc, char** argv)
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.mokupita"));
     prepareLook();
+    installScrollAreaAccessible();
     Application program;
     // Only the practice window's closing ends the program, whatever else is
     // open or hidden.

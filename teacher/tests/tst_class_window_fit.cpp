@@ -3,11 +3,13 @@
 // platform's one screen, with window frames): it opens within the screen,
 // frame and all, every part of it on the screen or reached by scrolling, and
 // its lists grow with the window.
+#include "desktop/ScrollAreaAccessible.h"
 #include "teacher/ClassWindow.h"
 #include "teacher/PupilWindow.h"
 #include "teacher/chart/ClassChartMaker.h"
 #include "tests/support/ClassFolderMaker.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -57,6 +60,7 @@ private slots:
     void everyPartWithinReach();
     void listsGrowWithTheWindow();
     void pupilWindowWithinTheScreen();
+    void scrollAreaAskedPastItsEnd();
 
 private:
     ListHeights heights() const;
@@ -67,6 +71,8 @@ private:
 
 void TestClassWindowFit::init()
 {
+    // As both programs do, before their first window.
+    installScrollAreaAccessible();
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 600));
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
@@ -201,6 +207,37 @@ void TestClassWindowFit::pupilWindowWithinTheScreen()
     const QRect screen = pupil->screen()->availableGeometry();
     QVERIFY2(screen.contains(pupil->frameGeometry()), qPrintable(QString::number(pupil->frameGeometry().bottom())));
     pupil->close();
+}
+
+// A screen reader asks for a part by its number; the scroll area's scroll
+// bars come and go while it asks (here: the window made taller and smaller
+// again), so a number counted a moment before may be past the end: the
+// answer is nothing, and every part still reached through the scroll area.
+void TestClassWindowFit::scrollAreaAskedPastItsEnd()
+{
+    auto* scroll = m_window->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(scroll);
+    QVERIFY(area);
+    const int counted = area->childCount();
+    QVERIFY(counted > 0);
+    m_window->resize(m_window->width(), 2000);
+    QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+    for (int k = counted; k < counted + 3; ++k)
+        QCOMPARE(area->child(k), nullptr);
+    m_window->resize(m_window->width(), 500);
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    // The class table is found below the scroll area, as Orca finds it.
+    bool tableFound = false;
+    QList<QAccessibleInterface*> below{area};
+    while (!below.isEmpty() && !tableFound) {
+        QAccessibleInterface* next = below.takeFirst();
+        tableFound = next->object() == m_window->table();
+        for (int k = 0; k < next->childCount(); ++k)
+            if (QAccessibleInterface* child = next->child(k))
+                below.push_back(child);
+    }
+    QVERIFY(tableFound);
 }
 
 }  // namespace mokupita

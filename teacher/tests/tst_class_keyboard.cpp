@@ -14,9 +14,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -92,6 +95,8 @@ private slots:
     void tabGoesRoundThePreview();
     void zoomsByKeys();
     void everyButtonHasAnAccessKey();
+    void savesByKeys_data();
+    void savesByKeys();
 
 private:
     void openClass();
@@ -288,6 +293,34 @@ void TestClassKeyboard::everyButtonHasAnAccessKey()
     }
     run->close();
     pupil->close();
+}
+
+void TestClassKeyboard::savesByKeys_data()
+{
+    QTest::addColumn<QKeyCombination>("opens");
+    QTest::newRow("Ctrl+S") << QKeyCombination(Qt::ControlModifier, Qt::Key_S);
+    QTest::newRow("Alt+S") << QKeyCombination(Qt::AltModifier, Qt::Key_S);
+}
+
+// 「一覧を保存」 by its access key, and by Ctrl+S as in every program that
+// saves: the dialog opens and the table is saved where it says.
+void TestClassKeyboard::savesByKeys()
+{
+    QFETCH(QKeyCombination, opens);
+    openClass();
+    const QString saved = m_out->filePath(QStringLiteral("4年1組.csv"));
+    ModalAnswer<QFileDialog> answer([&](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(saved);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    press(m_window.get(), {opens});
+    QTRY_VERIFY(answer.answered());
+    QTRY_VERIFY(QFileInfo::exists(saved));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"aoi\""));
 }
 
 }  // namespace mokupita

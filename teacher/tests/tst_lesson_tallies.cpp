@@ -20,14 +20,14 @@ namespace {
 // A run of the sequences: whose, on which day, and the problems drawn from
 // its seed out of a small pool, so that problems come up often enough to be
 // among the hard ones.
-struct RunSpec {
+struct KnownRunShape {
     const char* pupil;
     int day;  // of June 2026
     unsigned seed;
     int problems;
 };
 
-const RunSpec kSpecs[] = {
+const KnownRunShape kKnownRuns[] = {
     {"あおき", 2, 1, 12},     // 0
     {"いとう", 2, 2, 12},     // 1
     {"うえの", 2, 3, 9},      // 2
@@ -39,13 +39,13 @@ const RunSpec kSpecs[] = {
     {"あおき", 2, 9, 12},     // 8: saved at the same second as 0
 };
 
-PupilRun runOf(int spec)
+PupilRun runOf(int known)
 {
-    const RunSpec& s = kSpecs[spec];
+    const KnownRunShape& s = kKnownRuns[known];
     PupilRun run;
-    run.path = "/class/" + std::to_string(spec) + ".csv";
+    run.path = "/class/" + std::to_string(known) + ".csv";
     run.pupil = s.pupil;
-    run.savedAtSeconds = QDateTime(QDate(2026, 6, s.day), QTime(10, spec == 8 ? 0 : spec)).toSecsSinceEpoch();
+    run.savedAtSeconds = QDateTime(QDate(2026, 6, s.day), QTime(10, known == 8 ? 0 : known)).toSecsSinceEpoch();
     unsigned state = s.seed * 2654435761U;
     for (int k = 1; k <= s.problems; ++k) {
         state = state * 1103515245U + 12345U;
@@ -64,9 +64,9 @@ PupilRun runOf(int spec)
     return run;
 }
 
-QDate dayOfSpec(int spec)
+QDate dayOfKnownRun(int known)
 {
-    return QDate(2026, 6, kSpecs[spec].day);
+    return QDate(2026, 6, kKnownRuns[known].day);
 }
 
 QString rowText(const PupilRow& row)
@@ -114,8 +114,8 @@ private slots:
 
 void TestLessonTallies::keptUpToDateAsFromScratch_data()
 {
-    // Each step: "+k" the run of spec k saved (its file k), "-k" file k taken
-    // away, "k>j" file k saved again with the run of spec j.
+    // Each step: "+k" known run k saved (its file k), "-k" file k taken
+    // away, "k>j" file k saved again with known run j.
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("runs coming in over three lessons")
         << QStringList{"+0", "+1", "+2", "+3", "+4", "+5", "+6", "+7", "+8"};
@@ -135,45 +135,45 @@ void TestLessonTallies::keptUpToDateAsFromScratch()
 {
     QFETCH(QStringList, steps);
     LessonTallies tallies;
-    std::map<int, std::pair<int, PupilRun>> files;  // file: spec, run
+    std::map<int, std::pair<int, PupilRun>> files;  // file: known run, run
     for (const QString& step : steps) {
         int file = 0;
-        int spec = 0;
+        int known = 0;
         if (step.startsWith(u'+')) {
-            file = spec = step.mid(1).toInt();
+            file = known = step.mid(1).toInt();
             QVERIFY(!files.contains(file));
         } else if (step.startsWith(u'-')) {
             file = step.mid(1).toInt();
-            spec = -1;
+            known = -1;
         } else {
             const QStringList ends = step.split(u'>');
             file = ends[0].toInt();
-            spec = ends[1].toInt();
+            known = ends[1].toInt();
             QVERIFY(files.contains(file));
         }
         if (const auto before = files.find(file); before != files.end()) {
-            tallies.remove(before->second.second, QString::fromUtf8(kSpecs[before->second.first].pupil),
-                           dayOfSpec(before->second.first));
+            tallies.remove(before->second.second, QString::fromUtf8(kKnownRuns[before->second.first].pupil),
+                           dayOfKnownRun(before->second.first));
             files.erase(before);
         }
-        if (spec >= 0) {
-            PupilRun run = runOf(spec);
+        if (known >= 0) {
+            PupilRun run = runOf(known);
             run.path = "/class/" + std::to_string(file) + ".csv";
-            tallies.add(run, QString::fromUtf8(kSpecs[spec].pupil), dayOfSpec(spec));
-            files.emplace(file, std::pair{spec, std::move(run)});
+            tallies.add(run, QString::fromUtf8(kKnownRuns[known].pupil), dayOfKnownRun(known));
+            files.emplace(file, std::pair{known, std::move(run)});
         }
 
         // From scratch: the pupils there are, sorted; each run with its
         // pupil's place and its day.
         std::set<QString> pupils;
         for (const auto& [k, run] : files)
-            pupils.insert(QString::fromUtf8(kSpecs[run.first].pupil));
+            pupils.insert(QString::fromUtf8(kKnownRuns[run.first].pupil));
         const QStringList names(pupils.begin(), pupils.end());
         std::vector<RecordedRun> recorded;
         for (const auto& [k, run] : files)
             recorded.push_back({&run.second,
-                                static_cast<int>(names.indexOf(QString::fromUtf8(kSpecs[run.first].pupil))),
-                                dayOfSpec(run.first)});
+                                static_cast<int>(names.indexOf(QString::fromUtf8(kKnownRuns[run.first].pupil))),
+                                dayOfKnownRun(run.first)});
         for (const QDate day :
              {QDate(), QDate(2026, 6, 2), QDate(2026, 6, 9), QDate(2026, 6, 16), QDate(2026, 6, 23)}) {
             for (const int leastMet : {1, 5}) {
